@@ -1,0 +1,23 @@
+#include "engine/render/frame.h"
+
+#include "engine/core/per_run.h"
+#include "engine/device/device.h"
+#include "engine/render/draw_list.h"
+
+namespace ww {
+namespace {
+
+struct OverlayEvent : Event<DrawList&> {};
+
+}  // namespace
+
+Event<DrawList&>& Frame::Overlay() {
+    return PerRun<OverlayEvent>();
+}
+
+void Frame::Compose(DrawList& list) {
+    list.Begin(Device::Get().screenSize);
+    Overlay().Invoke(list);
+}
+
+}  // namespace ww
