@@ -1,0 +1,138 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/client/back_end_server.h"
+
+namespace ww {
+
+class DeviceStore;
+class RequestQueue;
+
+/// A column map: a JSON object from column name to plain value.
+using Param = Json;
+
+/// One row's share of a transaction.
+struct TransactionValue {
+    std::string table;
+    std::string inDate;
+    Param param;
+};
+
+WW_ENUM(FederationType, Google, Apple);
+
+/// The game's only way to the back end. Requests are served in the order they were made. A call with a completion
+/// returns at once and completes in a later `Poll`; a call that returns its answer blocks, and sees what every earlier
+/// request did. Main thread only.
+class BackEndClient {
+public:
+    using Completion = std::function<void(const BackEndAnswer&)>;
+
+    struct Options {
+        /// Where this device keeps its token, guest credential and chart copies. Empty keeps them in memory.
+        std::filesystem::path deviceFile;
+        /// Serves requests on a thread of its own. Without it they are served inside `Poll`, on a fixed later frame.
+        bool threaded = false;
+    };
+
+    BackEndClient(std::unique_ptr<BackEndServer> server, const Options& options);
+    /// Serves what is still queued.
+    ~BackEndClient();
+
+    /// The newest client that exists, for code that has no container; null when there is none.
+    static BackEndClient* Instance();
+
+    // The request queue.
+    void Poll();
+    /// Serves what is queued, and holds all completions back until `Resume`.
+    void Pause();
+    void Resume();
+    /// A request completes no sooner than this many polls after it was made; at least 1.
+    void SetLatency(int polls);
+    /// No request waits for its completion.
+    bool IsIdle() const;
+    /// Looks whether the service can be reached, without blocking.
+    void CheckReachable(std::function<void(bool)> done);
+
+    // Account. Every other request fails until the client is initialised.
+    BackEndAnswer Initialize();
+    bool IsInitialized() const { return _initialized; }
+    void LoginWithStoredToken(Completion done);
+    /// Signs in to the guest account whose credential this device holds, else to a new one.
+    void GuestLogin(const std::string& note, Completion done);
+    void FederatedLogin(const std::string& idToken, FederationType type, Completion done);
+    void ChangeCustomToFederation(const std::string& idToken, FederationType type, Completion done);
+    void WithdrawAccount(Completion done);
+    /// Ends the token; the guest credential stays.
+    BackEndAnswer Logout();
+    void DeleteGuestInfo();
+    /// The answer holds "row"."gamerId".
+    BackEndAnswer GetUserInfo();
+    void GetUserInfo(Completion done);
+    void UpdateCountryCode(const std::string& country, Completion done);
+    /// Empty until the signed-in player has chosen one.
+    const std::string& UserNickName() const { return _nickname; }
+    void UpdateNickname(const std::string& nickname, Completion done);
+
+    // These two need no sign-in.
+    void GetServerTime(Completion done);
+    void GetLatestVersion(Completion done);
+
+    // The player's tables.
+    void GetMyRow(const std::string& table, Completion done);
+    void InsertRow(const std::string& table, const Param& param, Completion done);
+    void UpdateRow(const std::string& table, const std::string& inDate, const Param& param, Completion done);
+    void TransactionWrite(const std::vector<TransactionValue>& values, Completion done);
+
+    // Charts and probability cards. The list's rows hold "chartName" and "selectedChartFileId".
+    BackEndAnswer GetChartList();
+    void GetChartList(Completion done);
+    BackEndAnswer GetChartContents(const std::string& fileId);
+    void GetChartAndSave(const std::string& fileId, Completion done);
+    /// The JSON text that `GetChartAndSave` kept on the device.
+    std::optional<std::string> GetLocalChartData(const std::string& fileId);
+    void GetProbabilityCardList(Completion done);
+    void DrawFromCard(const std::string& fileId, int count, Completion done);
+
+    // Mail and notices.
+    void GetPostList(int limit, Completion done);
+    void ReceivePostItem(const std::string& inDate, Completion done);
+    void GetNoticeList(Completion done);
+
+    // Rankings.
+    void GetRankTableList(Completion done);
+    void UpdateUserScore(const std::string& rankingUuid, const TransactionValue& score, Completion done);
+    void GetRankList(const std::string& rankingUuid, int limit, int offset, Completion done);
+    void GetMyRank(const std::string& rankingUuid, Completion done);
+    void GetRankRewardList(const std::string& rankingUuid, Completion done);
+
+    void InsertLog(const std::string& kind, const Param& columns, Completion done);
+
+private:
+    using Work = std::function<BackEndAnswer()>;
+
+    void Enqueue(Work work, Completion done);
+    void Send(BackEndOperation operation, Json arguments, Completion done);
+    BackEndAnswer SendBlocking(BackEndOperation operation, Json arguments);
+    Completion KeepingNickname(Completion done);
+
+    // These run behind the queue, as does every use of `_server`, `_device` and `_token`.
+    BackEndAnswer Exchange(BackEndOperation operation, Json arguments);
+    BackEndAnswer SignIn(BackEndOperation operation, Json arguments);
+    void ForgetToken();
+
+    std::unique_ptr<BackEndServer> _server;
+    std::unique_ptr<DeviceStore> _device;
+    std::string _token;
+    /// Changes only while the main thread waits for `Initialize`.
+    bool _initialized = false;
+    std::string _nickname;
+    std::unique_ptr<RequestQueue> _queue;
+};
+
+}  // namespace ww

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "services/client/answer.h"
+
+namespace ww {
+
+/// Serves requests one at a time in the order they came, and hands their answers to the thread that polls.
+class RequestQueue {
+public:
+    using Work = std::function<BackEndAnswer()>;
+    using Completion = std::function<void(const BackEndAnswer&)>;
+
+    /// Without a thread, a request is served by the poll that completes it, so that runs repeat exactly.
+    explicit RequestQueue(bool threaded);
+    /// Serves what is left, without completing it.
+    ~RequestQueue();
+
+    /// An error that escapes `work` becomes a failed answer.
+    void Enqueue(Work work, Completion done);
+    BackEndAnswer RunBlocking(const Work& work);
+    void Poll();
+
+    void Pause();
+    void Resume() { _paused = false; }
+    void SetLatency(int polls);
+    bool IsIdle() const { return _open.empty(); }
+
+private:
+    struct Job {
+        Work work;
+        BackEndAnswer answer;
+        bool served = false;
+    };
+    /// Completions hold main-thread handles, so they are kept apart from what the worker sees.
+    struct Open {
+        std::shared_ptr<Job> job;
+        Completion done;
+        int64_t duePoll;
+    };
+
+    std::shared_ptr<Job> Submit(Work work);
+    void ServeNext(std::unique_lock<std::mutex>& lock);
+    void WaitUntilServed(const Job& job);
+    bool IsServed(const Job& job);
+    void Drain();
+    void RunWorker();
+
+    std::deque<Open> _open;
+    int64_t _polls = 0;
+    int _latency = 1;
+    bool _paused = false;
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::shared_ptr<Job>> _unserved;
+    bool _stopping = false;
+    std::thread _worker;
+};
+
+}  // namespace ww
