@@ -12,7 +12,8 @@ struct Drawing {
     std::string name;
     /// "file:line", for messages.
     std::string origin;
-    /// A document that stands alone and holds only what this sprite uses, so that editing a neighbour leaves it as it is.
+    /// A document that stands alone and holds only what this sprite uses, so that editing a neighbour leaves it as it
+    /// is.
     std::string svg;
     int texelWidth = 0, texelHeight = 0;
     float width = 0, height = 0, pivotX = 0, pivotY = 0, scale = 1;
