@@ -1,15 +1,10 @@
 #include "engine/text/rich_text.h"
 
-#include <utf8cpp/utf8.h>
-
 #include "engine/core/words.h"
+#include "engine/text/strings.h"
 
 namespace ww {
 namespace {
-
-std::u32string Decode(std::string_view text) {
-    return utf8::utf8to32(utf8::replace_invalid(std::string(text)));
-}
 
 /// The colours and sizes of the tags that are open.
 class OpenTags {
@@ -29,7 +24,7 @@ public:
     }
 
     void Append(std::string_view text, StyledText& styled) const {
-        for (const char32_t character : Decode(text))
+        for (const char32_t character : ToCodePoints(text))
             styled.push_back({character, _scales.empty() ? 1 : _scales.back(),
                               _colors.empty() ? std::nullopt : std::optional(_colors.back())});
     }
@@ -84,9 +79,9 @@ StyledText RichText(std::string_view text, float fontSize) {
 }
 
 std::string WithoutTags(std::string_view text) {
-    std::string plain;
-    for (const StyledCharacter& styled : RichText(text, 1)) utf8::append(styled.character, plain);
-    return plain;
+    std::u32string plain;
+    for (const StyledCharacter& styled : RichText(text, 1)) plain += styled.character;
+    return ToUtf8(plain);
 }
 
 }  // namespace ww

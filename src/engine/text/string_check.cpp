@@ -3,11 +3,11 @@
 #include <set>
 
 #include <fmt/format.h>
-#include <utf8cpp/utf8.h>
 
 #include "engine/core/assets.h"
 #include "engine/text/font.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 
 namespace ww {
 namespace {
@@ -19,9 +19,9 @@ std::set<std::string> TableNames() {
 }
 
 std::string CharactersWithoutGlyph(const std::string& text) {
-    std::u32string missing = utf8::utf8to32(text);
+    std::u32string missing = ToCodePoints(text);
     std::erase_if(missing, [](char32_t character) { return character == '\n' || Font::Main().Has(character); });
-    return utf8::utf32to8(missing);
+    return ToUtf8(missing);
 }
 
 void CheckEntry(const std::string& key, const StringTable::Entry& entry, std::vector<std::string>& problems) {

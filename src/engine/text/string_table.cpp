@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/words.h"
+#include "engine/text/strings.h"
 
 namespace ww {
 namespace {
@@ -33,11 +34,6 @@ std::optional<Assignment> ReadAssignment(std::string_view line) {
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     return Assignment{std::string(Stripped(line.substr(0, equals))), std::string(Stripped(line.substr(equals + 1)))};
-}
-
-std::string WithLineBreaks(std::string text) {
-    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.erase(at, 1)[at] = '\n';
-    return text;
 }
 
 }  // namespace
@@ -82,7 +78,7 @@ void StringTable::ReadFile(const std::string& file) {
         const auto text = ReadAssignment(line);
         if (!text) return report("expected '[key]' or 'locale = text'");
         if (!entry) return report("a text must follow its [key]");
-        if (!entry->byLocale.try_emplace(text->name, Translation{WithLineBreaks(text->value), number}).second)
+        if (!entry->byLocale.try_emplace(text->name, Translation{Replace(text->value, "\\n", "\n"), number}).second)
             report(fmt::format("a second '{}' text", text->name));
     });
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include <fmt/core.h>
+#include "engine/text/number_text.h"
 
 namespace ww {
 namespace {
@@ -22,7 +22,7 @@ std::string_view After(std::string_view text, std::string_view placeholder) {
 
 }  // namespace
 
-TextValue::TextValue(float value) : text(fmt::format("{:.7g}", value)) {}
+TextValue::TextValue(float value) : text(FloatText(value)) {}
 
 void TextArguments::Set(std::string_view name, TextValue value) {
     const auto found = std::ranges::find(_arguments, name, &Argument::name);
