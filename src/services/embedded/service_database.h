@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace ww {
+
+/// One connection to the service file. Any number of processes may hold one at the same time; each is for one thread at
+/// a time. Values reach SQL only as bound parameters.
+class ServiceDatabase {
+public:
+    /// Time since 1970, in UTC.
+    using Clock = std::function<std::chrono::milliseconds()>;
+
+    /// Creates the file when there is none; an empty path keeps the service in memory. A file that is damaged,
+    /// read-only, foreign or newer than this program throws, and is left as it is.
+    explicit ServiceDatabase(const std::filesystem::path& file, Clock clock = {});
+    ~ServiceDatabase();
+
+    /// The rows, each an object by column name.
+    template <class... Values>
+    Json Query(const char* sql, const Values&... values) {
+        std::vector<Json> bound;
+        (bound.emplace_back(values), ...);
+        return Run(sql, bound);
+    }
+    template <class... Values>
+    std::optional<Json> QueryOne(const char* sql, const Values&... values) {
+        Json rows = Query(sql, values...);
+        return rows.empty() ? std::nullopt : std::optional<Json>(std::in_place, std::move(rows.front()));
+    }
+    /// Returns the number of rows changed.
+    template <class... Values>
+    int Execute(const char* sql, const Values&... values) {
+        Query(sql, values...);
+        return Changes();
+    }
+    /// Commits all that `work` did, or nothing when it throws. Calls may nest.
+    void Atomically(const std::function<void()>& work);
+
+    /// What the operator has set under a name, or the fallback.
+    Json Setting(const std::string& name, Json fallback = nullptr);
+    void SetSetting(const std::string& name, const Json& value);
+
+    /// The service's time in milliseconds since 1970, with the operator's offset.
+    int64_t Now();
+    static std::string IsoTime(int64_t milliseconds);
+
+private:
+    void Open(const std::filesystem::path& file);
+    void UseWriteAheadLog();
+    Json Run(const char* sql, const std::vector<Json>& values);
+    int Changes() const;
+    int Pragma(const char* sql);
+
+    std::string _name;
+    Clock _clock;
+    std::unique_ptr<SQLite::Database> _database;
+    bool _inTransaction = false;
+};
+
+/// The names of the service's settings.
+namespace service_setting {
+inline const std::string kClockOffset = "clockOffsetMs";
+inline const std::string kLatency = "latencyMs";
+inline const std::string kOffline = "offline";
+inline const std::string kMaintenance = "maintenance";
+inline const std::string kLatestVersion = "latestVersion";
+inline const std::string kWelcomeMail = "welcomeMail";
+}  // namespace service_setting
+
+}  // namespace ww
