@@ -1,17 +1,16 @@
 #include "engine/text/font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/per_run.h"
-#include "engine/render/glyph_page.h"
 
 namespace ww {
 namespace {
 
 constexpr std::string_view kFontFile = "fonts/main.ttf";
+constexpr char32_t kStandIn = U'□';
 
 void Require(FT_Error error, std::string_view action) {
     if (error) Fail("{}: cannot {} (FreeType error {})", kFontFile, action, error);
@@ -40,7 +39,6 @@ Font::Font() : _face(std::make_unique<Face>()) {
     Require(FT_Init_FreeType(&_face->library), "start");
     Require(FT_New_Face(_face->library, Assets::Path(kFontFile).c_str(), 0, &_face->face), "open the font");
     Require(FT_Set_Pixel_Sizes(_face->face, 0, kFieldSize), "set the size");
-    Require(FT_Property_Set(_face->library, "bsdf", "spread", &GlyphPage::kSpread), "set the spread");
     _capHeight = _face->ToEms(_face->LoadUnscaled(Measure('H').index).horiBearingY);
 }
 
@@ -48,25 +46,26 @@ Font::~Font() = default;
 
 const Font::Metrics& Font::Measure(char32_t character) {
     if (const auto found = _metrics.find(character); found != _metrics.end()) return found->second;
-    const unsigned index = FT_Get_Char_Index(_face->face, character);
-    return _metrics[character] = {index, _face->ToEms(_face->LoadUnscaled(index).horiAdvance)};
+    unsigned index = FT_Get_Char_Index(_face->face, character);
+    // The font lists every Hangul syllable but leaves the rare ones blank.
+    const bool isSyllable = character >= U'가' && character <= U'힣';
+    const bool present = index != 0 && !(isSyllable && _face->LoadUnscaled(index).width == 0);
+    if (!present) index = FT_Get_Char_Index(_face->face, kStandIn);
+    return _metrics[character] = {index, present, _face->ToEms(_face->LoadUnscaled(index).horiAdvance)};
 }
 
 GlyphField Font::Render(char32_t character) {
-    // The field is taken from a bitmap: straight from the outline it tears where the strokes of a syllable overlap.
     Require(FT_Load_Glyph(_face->face, Measure(character).index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING), "draw a glyph");
-    FT_GlyphSlot slot = _face->face->glyph;
-    if (slot->bitmap.width == 0 || slot->bitmap.rows == 0) return {};
-    Require(FT_Render_Glyph(slot, FT_RENDER_MODE_SDF), "make a distance field");
-
-    GlyphField field{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};
-    for (int row = 0; row < field.height; ++row) {
+    const FT_GlyphSlot slot = _face->face->glyph;
+    Bitmap coverage{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};
+    for (int row = 0; row < coverage.height; ++row) {
         const uint8_t* texels = slot->bitmap.buffer + row * slot->bitmap.pitch;
-        field.distances.insert(field.distances.end(), texels, texels + field.width);
+        coverage.texels.insert(coverage.texels.end(), texels, texels + coverage.width);
     }
-    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - field.height);
-    field.bounds = {corner / float{kFieldSize}, (corner + Vec2(field.width, field.height)) / float{kFieldSize}};
-    return field;
+    Bitmap field = DistanceField(coverage);
+    const Vec2 size(field.width, field.height);
+    const Vec2 centre(slot->bitmap_left + coverage.width / 2.f, slot->bitmap_top - coverage.height / 2.f);
+    return {std::move(field), Rect::Around(centre / float{kFieldSize}, size / float{kFieldSize})};
 }
 
 }  // namespace ww

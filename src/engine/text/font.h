@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/text/distance_field.h"
 
 namespace ww {
 
 /// One glyph as a signed distance field, in the form that the `GlyphPage` holds.
 struct GlyphField {
-    int width = 0, height = 0;
-    /// Rows from the top.
-    std::vector<uint8_t> distances;
+    Bitmap distances;
     /// What the field covers, measured from the pen on the baseline.
     Rect bounds;
 };
@@ -29,17 +26,18 @@ public:
     Font();
     ~Font();
 
-    bool Has(char32_t character) { return Measure(character).index != 0; }
+    /// A character that the font lacks is drawn as a box.
+    bool Has(char32_t character) { return Measure(character).present; }
     float Advance(char32_t character) { return Measure(character).advance; }
     /// The height of a capital letter.
     float CapHeight() const { return _capHeight; }
-    /// Empty for a blank.
     GlyphField Render(char32_t character);
 
 private:
     struct Face;
     struct Metrics {
         unsigned index;
+        bool present;
         float advance;
     };
 

@@ -21,16 +21,16 @@ public:
 
     Glyph Get(char32_t character) {
         if (const auto found = _glyphs.find(character); found != _glyphs.end()) return found->second;
-        const GlyphField field = Font::Main().Render(character);
+        const auto [field, bounds] = Font::Main().Render(character);
         GlyphPage& page = PerRun<GlyphPage>();
-        auto place = page.Add(field.width, field.height, field.distances);
+        auto place = page.Add(field.width, field.height, field.texels);
         if (!place) {
             // One screen shows far fewer glyphs than a page holds, so starting over costs one garbled frame at most.
             page.Clear();
             _glyphs.clear();
-            place = page.Add(field.width, field.height, field.distances);
+            place = page.Add(field.width, field.height, field.texels);
         }
-        return _glyphs[character] = {place.value(), field.bounds};
+        return _glyphs[character] = {place.value(), bounds};
     }
 
 private:

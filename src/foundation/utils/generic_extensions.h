@@ -2,15 +2,15 @@
 
 #include <concepts>
 
-#include "engine/core/json.h"
+#include <nlohmann/json.hpp>
 
 namespace ww {
 
 struct GenericExtensions {
     /// Copies through the serialiser, so the copy shares nothing with the source. Takes only what can be serialised.
-    template <std::convertible_to<Json> T>
+    template <std::convertible_to<nlohmann::json> T>
     static T DeepClone(const T& value) {
-        return Json(value).get<T>();
+        return nlohmann::json(value).get<T>();
     }
 };
 
