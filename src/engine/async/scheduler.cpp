@@ -1,0 +1,111 @@
+#include "engine/async/scheduler.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/error.h"
+
+namespace ww {
+
+struct Task {
+    Routine routine;
+    /// The innermost nested routine, which is the one that waits.
+    std::coroutine_handle<> innermost;
+    Wait wait;
+    Ref<const Tracked> owner;
+    bool stepping = false;
+    bool ended = false;
+};
+
+namespace {
+
+/// Keeps a wait of ten 0.02 s frames from lasting eleven through rounding.
+constexpr double kTolerance = 1e-6;
+
+Routine WaitThenCall(Wait wait, std::function<void()> callback) {
+    co_await wait;
+    callback();
+}
+
+}  // namespace
+
+void Wait::await_suspend(Routine::Frame frame) const noexcept {
+    Task& task = *frame.promise().task;
+    task.innermost = frame;
+    task.wait = *this;
+}
+
+Routine Until(std::function<bool()> done) {
+    while (!done()) co_await NextFrame();
+}
+
+Routine Finished(RoutineHandle handle) {
+    while (handle.Running()) co_await NextFrame();
+}
+
+bool RoutineHandle::Running() const {
+    return _task && !_task->ended && _task->owner;
+}
+
+void RoutineHandle::Stop() const {
+    if (!_task) return;
+    _task->ended = true;
+    if (!_task->stepping) _task->routine = {};
+}
+
+RoutineHandle Scheduler::Start(const Tracked* owner, Routine routine, std::vector<RoutineHandle>* hosted) {
+    if (!routine._frame) return {};
+    const auto task = std::make_shared<Task>();
+    routine._frame.promise().task = task.get();
+    task->innermost = routine._frame;
+    task->routine = std::move(routine);
+    task->owner = owner;
+
+    if (hosted) hosted->push_back(RoutineHandle(task));
+    Step(task);
+    return RoutineHandle(task);
+}
+
+void Scheduler::Step(std::shared_ptr<Task> task) {
+    if (!task->ended && task->owner) {
+        task->stepping = true;
+        task->innermost.resume();
+        task->stepping = false;
+        if (task->routine._frame.done()) {
+            task->ended = true;
+            Guarded([&] { return task->owner ? task->owner->DebugName() : std::string("a routine"); },
+                    [&] { task->routine.await_resume(); });
+        }
+    }
+    if (task->ended || !task->owner) {
+        task->routine = {};
+        return;
+    }
+
+    const Clock& clock = PerRun<Clock>();
+    const Wait wait = task->wait;
+    const double now = wait.kind == Wait::Kind::RealSeconds ? clock.realNow : clock.now;
+    auto& queue = wait.kind == Wait::Kind::PhysicsStep  ? _stepWaits
+                  : wait.kind == Wait::Kind::EndOfFrame ? _endWaits
+                                                        : _frameWaits;
+    queue.push_back({std::move(task), wait.kind, now + wait.seconds - kTolerance, clock.frame});
+}
+
+void Scheduler::Resume(std::vector<Waiting>& queue) {
+    const Clock& clock = PerRun<Clock>();
+    const bool timed = &queue == &_frameWaits;
+    _resuming.swap(queue);
+    for (Waiting& waiting : _resuming) {
+        const double now = waiting.kind == Wait::Kind::RealSeconds ? clock.realNow : clock.now;
+        const bool early = timed && (waiting.frame == clock.frame || now < waiting.due);
+        if (early && !waiting.task->ended && waiting.task->owner)
+            queue.push_back(std::move(waiting));
+        else
+            Step(std::move(waiting.task));
+    }
+    _resuming.clear();
+}
+
+RoutineHandle CallAfter(const Tracked* owner, Wait wait, std::function<void()> callback) {
+    return PerRun<Scheduler>().Start(owner, WaitThenCall(wait, std::move(callback)));
+}
+
+}  // namespace ww

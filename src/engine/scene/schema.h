@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/scene/source.h"
+
+namespace ww {
+
+/// A described field of one live object, as a clip keys it.
+struct Accessor {
+    TypeKey type = nullptr;
+    std::function<void(void*)> get;
+    std::function<void(const void*)> set;
+
+    explicit operator bool() const { return type != nullptr; }
+    template <class T>
+    bool Is() const {
+        return type == KeyOf<T>();
+    }
+};
+
+/// What a `Describe` function declares its fields and handlers to. The one declaration serves the loader, clips and
+/// events:
+///
+///     void Lantern::Describe(Schema& schema) {
+///         schema.Field("radius", _radius);
+///         schema.Field("flame", _flame);
+///         schema.Handler("PutOut", this, &Lantern::PutOut);
+///     }
+class Schema {
+public:
+    /// A value keeps its default when the template says nothing; a `Ref` or `Prefab` must be given.
+    template <class T>
+    void Field(std::string_view name, T& value) {
+        Declare(name, value, IsReference(static_cast<T*>(nullptr)));
+    }
+
+    /// A reference that may stay empty.
+    template <class T>
+    void Optional(std::string_view name, T& value) {
+        Declare(name, value, false);
+    }
+
+    /// A value that must be given.
+    template <class T>
+    void Required(std::string_view name, T& value) {
+        Declare(name, value, true);
+    }
+
+    /// A value that is read and written through methods.
+    template <class Owner, class Getter, class Setter>
+    void Property(std::string_view name, Owner* owner, Getter get, Setter set) {
+        using T = std::remove_cvref_t<std::invoke_result_t<Getter, Owner*>>;
+        if (const auto source = Take(name, false)) {
+            std::invoke(set, owner, Read<T>(*source));
+        } else if (Seeks(Mode::Accessor, name)) {
+            _accessor = {KeyOf<T>(), [=](void* out) { *static_cast<T*>(out) = std::invoke(get, owner); },
+                         [=](const void* in) { std::invoke(set, owner, *static_cast<const T*>(in)); }};
+        }
+    }
+
+    /// The two halves of a vector property, each under a name of its own.
+    template <class Owner, class Getter, class Setter>
+    void Axes(std::string_view xName, std::string_view yName, Owner* owner, Getter get, Setter set) {
+        for (const int axis : {0, 1}) {
+            const auto getAxis = [=](Owner* self) { return Vec2(std::invoke(get, self))[axis]; };
+            Property(axis == 0 ? xName : yName, owner, getAxis, [=](Owner* self, float value) {
+                Vec2 vector = std::invoke(get, self);
+                vector[axis] = value;
+                std::invoke(set, self, vector);
+            });
+        }
+    }
+
+    /// A method that buttons and animation events call by name.
+    template <class Owner, class Class, class Result>
+    void Handler(std::string_view name, Owner* owner, Result (Class::*method)()) {
+        if (Seeks(Mode::Handler, name)) _handler = {[=](const void*) { (owner->*method)(); }};
+    }
+
+    template <class Owner, class Class, class Result, class Argument>
+    void Handler(std::string_view name, Owner* owner, Result (Class::*method)(Argument)) {
+        using T = std::remove_cvref_t<Argument>;
+        if (!Seeks(Mode::Handler, name)) return;
+        _handler = {[=](const void* argument) { (owner->*method)(*static_cast<const T*>(argument)); }, KeyOf<T>(),
+                    [](const Source& source) -> std::shared_ptr<void> { return std::make_shared<T>(Read<T>(source)); }};
+    }
+
+    /// Reads an element into what `describe` declares. Anything undeclared is an error.
+    static void Load(const XmlElement& element, const Resolver* resolver, const std::function<void(Schema&)>& describe);
+    /// A component's own fields, and "enabled".
+    static void DescribeComponent(Schema& schema, Component& component);
+
+    /// Empty when there is no such field, or when its type is not a plain value.
+    static Accessor FindAccessor(Component& component, std::string_view name);
+    static Accessor FindAccessor(Object& object, std::string_view name);
+
+    struct BoundHandler {
+        Component* component;
+        Source::BoundCall call;
+    };
+    /// Binds "Name" or "Name(argument)" to the first of the target's components that has such a handler. Unless an event
+    /// supplies the argument, call the result with null.
+    static BoundHandler BindHandler(Target target, const Source& call, TypeKey eventArgument = nullptr);
+    static bool HasHandler(Component& component, std::string_view name);
+
+private:
+    enum class Mode { Load, Accessor, Handler };
+
+    struct FoundHandler {
+        Source::BoundCall call;
+        TypeKey argument = nullptr;
+        std::shared_ptr<void> (*parse)(const Source&) = nullptr;
+    };
+
+    explicit Schema(Mode mode, std::string_view sought = {}) : _mode(mode), _sought(sought) {}
+
+    template <class T>
+    static constexpr bool IsReference(Ref<T>*) {
+        return true;
+    }
+    static constexpr bool IsReference(class Prefab*) { return true; }
+    static constexpr bool IsReference(void*) { return false; }
+
+    template <class T>
+    void Declare(std::string_view name, T& value, bool required) {
+        Declare(name, required, &value, KeyOf<T>(), std::is_trivially_copyable_v<T> ? sizeof(T) : 0,
+                [](const Source& source, void* field) { ReadValue(source, *static_cast<T*>(field)); });
+    }
+    void Declare(std::string_view name, bool required, void* field, TypeKey type, size_t plainSize,
+                 void (*read)(const Source&, void*));
+
+    bool Seeks(Mode mode, std::string_view name) const { return _mode == mode && name == _sought; }
+    /// While loading: the authored value of this name, once.
+    std::optional<Source> Take(std::string_view name, bool required);
+    static FoundHandler FindHandler(Component& component, std::string_view name);
+
+    Mode _mode;
+    std::string_view _sought;
+    const XmlElement* _element = nullptr;
+    const Resolver* _resolver = nullptr;
+    /// One flag for each attribute, then one for each child element.
+    std::vector<bool> _taken;
+    Accessor _accessor;
+    FoundHandler _handler;
+};
+
+}  // namespace ww
