@@ -80,7 +80,7 @@ void Scheduler::Step(std::shared_ptr<Task> task) {
         return;
     }
 
-    const Clock& clock = PerRun<Clock>();
+    const FrameClock& clock = PerRun<FrameClock>();
     const Wait wait = task->wait;
     const double now = wait.kind == Wait::Kind::RealSeconds ? clock.realNow : clock.now;
     auto& queue = wait.kind == Wait::Kind::PhysicsStep  ? _stepWaits
@@ -90,7 +90,7 @@ void Scheduler::Step(std::shared_ptr<Task> task) {
 }
 
 void Scheduler::Resume(std::vector<Waiting>& queue) {
-    const Clock& clock = PerRun<Clock>();
+    const FrameClock& clock = PerRun<FrameClock>();
     const bool timed = &queue == &_frameWaits;
     _resuming.swap(queue);
     for (Waiting& waiting : _resuming) {

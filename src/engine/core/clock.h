@@ -7,7 +7,7 @@
 namespace ww {
 
 /// The simulation's time, in seconds. Only the `World` advances it.
-struct Clock {
+struct FrameClock {
     double now = 0;
     double realNow = 0;
     /// Where the physics steps have got to; never ahead of `now`.
@@ -37,7 +37,7 @@ struct Time {
     static float StepFraction() { return static_cast<float>(State().now - State().stepNow) / kPhysicsStep; }
 
 private:
-    static Clock& State() { return PerRun<Clock>(); }
+    static FrameClock& State() { return PerRun<FrameClock>(); }
 };
 
 }  // namespace ww

@@ -12,7 +12,8 @@ struct Blueprints {
 /// One instance in the making; its objects and components stand at their plans' numbers.
 struct Instance final : Resolver {
     Target Resolve(const Source& reference) const override {
-        const auto [object, component] = FollowReference(reference.Text(), *loading, reference.Scope(), reference.Where());
+        const auto [object, component] =
+            FollowReference(reference.Text(), *loading, reference.Scope(), reference.Where());
         if (object->index < 0) reference.Fail(fmt::format("'{}' has been removed", reference.Text()));
         return {objects[object->index], component && component->index >= 0 ? components[component->index] : nullptr};
     }

@@ -101,10 +101,14 @@ private:
 template <class T>
 std::unique_ptr<Component> Component::Make() {
     // A hook that is inherited is a member of Component; one that is overridden belongs elsewhere or is not public.
-#define WW_OVERRIDES(hook) !requires { requires std::same_as<decltype(&T::hook), decltype(&Component::hook)>; }
+#define WW_OVERRIDES(hook)                                                     \
+    !requires {                                                                \
+        requires std::same_as<decltype(&T::hook), decltype(&Component::hook)>; \
+    }
     constexpr bool fixedUpdate = WW_OVERRIDES(FixedUpdate), update = WW_OVERRIDES(Update);
     constexpr bool lateUpdate = WW_OVERRIDES(LateUpdate);
-    constexpr bool triggers = WW_OVERRIDES(OnTriggerEnter) || WW_OVERRIDES(OnTriggerStay) || WW_OVERRIDES(OnTriggerExit);
+    constexpr bool triggers =
+        WW_OVERRIDES(OnTriggerEnter) || WW_OVERRIDES(OnTriggerStay) || WW_OVERRIDES(OnTriggerExit);
     constexpr bool collisions =
         WW_OVERRIDES(OnCollisionEnter) || WW_OVERRIDES(OnCollisionStay) || WW_OVERRIDES(OnCollisionExit);
 #undef WW_OVERRIDES
@@ -139,7 +143,7 @@ bool IsA(const Component& component) {
 }
 
 /// Lets templates use a component class under another name than its own. Goes in the class's source file.
-#define WW_COMPONENT_AS(Class, tag)                              \
+#define WW_COMPONENT_AS(Class, tag)                           \
     [[maybe_unused]] static const bool k##Class##Registered = \
         ::ww::ComponentType::Register({tag, &::ww::Component::Make<Class>, &::ww::IsA<Class>})
 /// Lets templates use a component class. Goes in the class's source file.

@@ -4,6 +4,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/scene/blueprint.h"
+#include "engine/scene/source.h"
 #include "engine/scene/template_expander.h"
 #include "engine/scene/world.h"
 
@@ -11,9 +12,7 @@ namespace ww {
 namespace {
 
 struct Prototypes {
-    Prototypes() {
-        shelf->SetActive(false);
-    }
+    Prototypes() { shelf->SetActive(false); }
 
     Ref<Object> shelf = &Object::Create("Prototypes", &World::Current().PersistentRoot());
     std::map<const Blueprint*, Ref<Object>> byBlueprint;

@@ -93,7 +93,8 @@ Schema::BoundHandler Schema::BindHandler(Target target, const Source& call, Type
     if (!handler.call) call.Fail(fmt::format("'{}' has no handler '{}'", target.object->name, name));
 
     if (open == std::string_view::npos) {
-        if (handler.argument && handler.argument != eventArgument) call.Fail(fmt::format("'{}' needs an argument", name));
+        if (handler.argument && handler.argument != eventArgument)
+            call.Fail(fmt::format("'{}' needs an argument", name));
         return {component, std::move(handler.call)};
     }
     if (!handler.argument) call.Fail(fmt::format("'{}' takes no argument", name));

@@ -97,8 +97,8 @@ public:
         Component* component;
         Source::BoundCall call;
     };
-    /// Binds "Name" or "Name(argument)" to the first of the target's components that has such a handler. Unless an event
-    /// supplies the argument, call the result with null.
+    /// Binds "Name" or "Name(argument)" to the first of the target's components that has such a handler. Unless an
+    /// event supplies the argument, call the result with null.
     static BoundHandler BindHandler(Target target, const Source& call, TypeKey eventArgument = nullptr);
     static bool HasHandler(Component& component, std::string_view name);
 

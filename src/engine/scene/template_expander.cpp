@@ -119,7 +119,8 @@ public:
             if (declared.tag != "param") continue;
             const std::string& name = declared.Require("name").text;
             auto value = Extract(given.attributes, name);
-            if (!value && !declared.Find("default")) given.place.Fail(fmt::format("the parameter '{}' is missing", name));
+            if (!value && !declared.Find("default"))
+                given.place.Fail(fmt::format("the parameter '{}' is missing", name));
             if (!value) value = Substitute(*declared.Find("default"), context).value_or(XmlAttribute());
             value->name = name;
             parameters.push_back(std::move(*value));
@@ -191,8 +192,8 @@ private:
         const int count = static_cast<int>(parent.children.size());
         const auto index = Extract(child.fields.attributes, "index");
         child.parent = &parent;
-        parent.children.insert(parent.children.begin() + (index ? std::clamp(Read<int>(Source(*index)), 0, count) : count),
-                               &child);
+        parent.children.insert(
+            parent.children.begin() + (index ? std::clamp(Read<int>(Source(*index)), 0, count) : count), &child);
     }
 
     static PlanTarget Addressed(ObjectPlan& from, const XmlAttribute& path) {
@@ -235,7 +236,8 @@ private:
         const ComponentType& type = TypeNamed(fields.tag, fields.place);
         const auto id = Extract(fields.attributes, "id");
         const auto add = Extract(fields.attributes, "add");
-        ComponentPlan* plan = add && Read<bool>(Source(*add)) ? nullptr : Counterpart(candidates, type, id ? id->text : "");
+        ComponentPlan* plan =
+            add && Read<bool>(Source(*add)) ? nullptr : Counterpart(candidates, type, id ? id->text : "");
         if (!plan) plan = object.components.emplace_back(&_store.components.emplace_back(ComponentPlan{&type}));
 
         if (!IsKindOf(*plan->type, type)) plan->type = &type;

@@ -50,7 +50,7 @@ World& World::Current() {
 }
 
 void World::Advance(float realSeconds) {
-    Clock& clock = PerRun<Clock>();
+    FrameClock& clock = PerRun<FrameClock>();
     ++clock.frame;
     clock.realDelta = realSeconds;
     clock.delta = realSeconds * clock.scale;
@@ -78,7 +78,7 @@ void World::Advance(float realSeconds) {
 }
 
 void World::RunPhysicsSteps() {
-    Clock& clock = PerRun<Clock>();
+    FrameClock& clock = PerRun<FrameClock>();
     clock.inStep = true;
     while (clock.stepNow + Time::kPhysicsStep <= clock.now) {
         clock.stepNow += Time::kPhysicsStep;

@@ -26,7 +26,8 @@ public:
     XmlElement Parse() {
         // Parsed in place, so that a name's address tells its line.
         pugi::xml_document document;
-        const auto result = document.load_buffer_inplace(_text.data(), _text.size(), pugi::parse_default, pugi::encoding_utf8);
+        const auto result =
+            document.load_buffer_inplace(_text.data(), _text.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) At(result.offset).Fail(result.description());
         return Convert(document.document_element());
     }
