@@ -1,0 +1,74 @@
+#include "engine/scene/component.h"
+#include "support/world_test.h"
+
+namespace ww {
+namespace {
+
+using testing::ElementsAre;
+using ObjectTest = WorldTest;
+
+struct Diary : Component {
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void OnDisable() override { Note(friendly ? "disable beside " + friendly->Self().name : "disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(std::string entry) { entries->push_back(std::move(entry)); }
+
+    std::shared_ptr<std::vector<std::string>> entries = std::make_shared<std::vector<std::string>>();
+    Ref<Diary> friendly;
+
+private:
+    void Update() override { Note("update"); }
+};
+
+TEST_F(ObjectTest, HooksComeInOrderAndSiblingsStayReachableDuringTeardown) {
+    Object& root = Object::Create("Root");
+    root.SetActive(false);
+    Diary& manager = Object::Create("Manager", &root).Add<Diary>();
+    Diary& diary = Object::Create("Child", &root).Add<Diary>();
+    const auto entries = diary.entries;
+    RunFrames();
+    EXPECT_TRUE(entries->empty());
+
+    root.SetActive(true);
+    RunFrames();
+    diary.SetEnabled(false);
+    RunFrames();
+    diary.SetEnabled(true);
+    diary.friendly = &manager;
+    root.Destroy();
+    RunFrames();
+    EXPECT_THAT(*entries, ElementsAre("awake", "enable", "start", "update", "disable", "enable",
+                                      "disable beside Manager", "destroy"));
+}
+
+TEST_F(ObjectTest, ChangingParentKeepsTheWorldPose) {
+    for (const Vec2 parentScale : {Vec2{2, 2}, Vec2{-3, 3}}) {
+        Object &parent = Object::Create("Parent"), &child = Object::Create("Child");
+        parent.SetPosition({5, 1});
+        parent.SetRotation(90);
+        parent.SetLocalScale(parentScale);
+        child.SetPosition({1, 2});
+        child.SetRotation(30);
+
+        child.SetParent(&parent);
+        EXPECT_LT(Distance(child.Position(), {1, 2}), 1e-4f);
+        EXPECT_LT(Distance(child.Matrix().y, Direction(30)), 1e-4f);
+        parent.SetPosition({6, 1});
+        EXPECT_LT(Distance(child.Position(), {2, 2}), 1e-4f);
+    }
+}
+
+TEST_F(ObjectTest, AFlattenedParentLeavesThePoseFinite) {
+    Object &parent = Object::Create("Parent"), &child = Object::Create("Child");
+    parent.SetLocalScale({0, 0});
+    child.SetParent(&parent);
+    parent.SetLocalScale({1, 1});
+    EXPECT_EQ(child.Scale(), Vec2(1, 1));
+    EXPECT_EQ(child.Position(), Vec2(0, 0));
+    EXPECT_THROW(parent.SetParent(&child), Error);
+}
+
+}  // namespace
+}  // namespace ww
