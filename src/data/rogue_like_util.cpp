@@ -1,0 +1,53 @@
+#include "data/rogue_like_util.h"
+
+#include <numeric>
+
+#include "engine/core/random.h"
+#include "engine/text/number_text.h"
+#include "engine/text/strings.h"
+#include "services/client/answer.h"
+
+namespace ww {
+
+ItemList RogueLikeUtil::GetItemList(std::string_view text) {
+    ItemList items;
+    for (const std::string& entry : Split(text, " ")) {
+        const auto fields = Split(entry, "/");
+        if (fields.size() < 2) Fail("'{}' has no amount in the reward '{}'", entry, text);
+        items.emplace_back(fields[0], ParseInt(fields[1]));
+    }
+    return items;
+}
+
+int RogueLikeUtil::GetRandomIndex(const std::vector<float>& weights) {
+    float draw = Random::Range(0.f, std::accumulate(weights.begin(), weights.end(), 0.f));
+    for (int i = 0; i < std::ssize(weights); ++i) {
+        if (draw < weights[i]) return i;
+        draw -= weights[i];
+    }
+    return -1;
+}
+
+int RogueLikeUtil::DrawIndex(const std::vector<float>& weights) {
+    if (const int index = GetRandomIndex(weights); index >= 0) return index;
+    int last = static_cast<int>(weights.size()) - 1;
+    while (last >= 0 && weights[last] <= 0) --last;
+    return last;
+}
+
+bool RogueLikeUtil::IsServerMaintenance(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const BackEndException*>(&error);
+    if (!refusal) return false;
+    const int code = IntOrZero(refusal->StatusCode);
+    return (code == status::kForbidden && Contains(refusal->msg, "blocked")) ||
+           (code == status::kUnauthorized && Contains(refusal->msg, "serverStatus"));
+}
+
+bool RogueLikeUtil::IsServerCommonErrorForQuit(const std::exception& error, bool isOneMinute) {
+    const auto* refusal = dynamic_cast<const BackEndException*>(&error);
+    if (!refusal || isOneMinute) return false;
+    const int code = IntOrZero(refusal->StatusCode);
+    return code == status::kBadRequest || code == status::kUnauthorized || code == status::kTooManyRequests;
+}
+
+}  // namespace ww
