@@ -3,21 +3,14 @@
 #include "data/config/names.h"
 #include "data/item/item_util.h"
 #include "engine/text/strings.h"
+#include "foundation/utils/value_extensions.h"
 
 namespace ww {
-namespace {
-
-std::string WithFirstLetter(std::string_view text, std::string (*change)(std::string_view)) {
-    if (text.empty()) Fail("an empty text has no first letter");
-    return change(text.substr(0, 1)).append(text.substr(1));
-}
-
-}  // namespace
 
 ItemType StringExtension::GetItemType(std::string_view itemId) {
     const auto fields = Split(itemId, "_");
     if (fields.size() < 2) return ItemType::None;
-    const std::string kind = WithFirstLetter(fields[1], ToUpper);
+    const std::string kind = StringExtensions::GetForefrontToUpper(fields[1]);
     for (const EquipmentParts part : EnumValues<EquipmentParts>())
         if (kind == ToString(part)) return ItemType::Equipment;
     return TryParseEnum<ItemType>(kind).value_or(ItemType::None);
@@ -52,12 +45,13 @@ std::string StringExtension::GetEquipmentItemId(std::string_view equipmentId, It
 
 std::string StringExtension::GetEquipmentId(std::string_view itemId) {
     const int design = ItemUtil::GetIdNumber(itemId) / EnumCount<ItemRank>();
-    const auto part = ParseEnum<EquipmentParts>(WithFirstLetter(Split(itemId, "_")[1], ToUpper));
+    const auto part = ParseEnum<EquipmentParts>(StringExtensions::GetForefrontToUpper(Split(itemId, "_")[1]));
     return fmt::format("item_{}_{}", ToString(part), design);
 }
 
 std::string StringExtension::GetForefrontToLower(std::string_view str) {
-    return WithFirstLetter(str, ToLower);
+    if (str.empty()) Fail("an empty text has no first letter");
+    return ToLower(str.substr(0, 1)).append(str.substr(1));
 }
 
 Color StringExtension::ToColor(std::string_view htmlCode) {

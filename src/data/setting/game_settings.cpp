@@ -29,7 +29,8 @@ ItemSetting ReadItems(const Json& file) {
     ItemSetting setting;
     ForEachEntry(file, "ItemDataDic", [&](const SheetRow& row) {
         const std::string id = row.Text("itemId");
-        setting.ItemDataDic.Add(id, {row.Enum<ItemType>("itemType"), id, row.Enum<ItemRank>("itemRank"), row.Int("count")});
+        setting.ItemDataDic.Add(id,
+                                {row.Enum<ItemType>("itemType"), id, row.Enum<ItemRank>("itemRank"), row.Int("count")});
     });
     return setting;
 }
@@ -37,9 +38,9 @@ ItemSetting ReadItems(const Json& file) {
 EquipmentSetting ReadEquipment(const Json& file) {
     EquipmentSetting setting;
     ForEachEntry(file, "EquipmentDataDic", [&](const SheetRow& row) {
-        setting.EquipmentDataDic.Add(row.Text("itemId"),
-                                     {row.Text("equipmentId"), row.Enum<ItemRank>("itemRank"),
-                                      row.Enum<EquipmentParts>("part"), row.Int("defaultValue"), row.Int("upgradeValue")});
+        setting.EquipmentDataDic.Add(
+            row.Text("itemId"), {row.Text("equipmentId"), row.Enum<ItemRank>("itemRank"),
+                                 row.Enum<EquipmentParts>("part"), row.Int("defaultValue"), row.Int("upgradeValue")});
     });
     ForEachEntry(file, "EquipmentUpgradeCostList", [&](const SheetRow& row) {
         setting.EquipmentUpgradeCostList.push_back({row.Int("goldCost"), row.Int("scrollCost")});

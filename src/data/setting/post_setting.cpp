@@ -22,8 +22,9 @@ std::string Lines(const Json& row, const char* key) {
 std::vector<MailData> PostSetting::JsonToPostData(const Json& jsonData) {
     std::vector<MailData> mails;
     ForEachRow<const Json&>("the mail list", jsonData, [&](const Json& row) {
-        mails.push_back({Field(row, "title"), Field(row, "content"), StringExtension::ToDateTime(Field(row, "expirationDate")),
-                         Field(row, "inDate"), BackEndExtensions::GetItemList(row)});
+        mails.push_back({Field(row, "title"), Field(row, "content"),
+                         StringExtension::ToDateTime(Field(row, "expirationDate")), Field(row, "inDate"),
+                         BackEndExtensions::GetItemList(row)});
     });
     return mails;
 }
@@ -31,8 +32,9 @@ std::vector<MailData> PostSetting::JsonToPostData(const Json& jsonData) {
 std::vector<NoticeData> PostSetting::JsonToNoticeData(const Json& jsonData) {
     std::vector<NoticeData> notices;
     ForEachRow<const Json&>("the notice list", jsonData, [&](const Json& row) {
-        notices.push_back({Lines(row, "title"), Lines(row, "content"), SheetRow(row).Read("postingDate", DateTime::Parse),
-                           Field(row, "uuid"), Field(row, "imageKey"), Field(row, "linkUrl")});
+        notices.push_back({Lines(row, "title"), Lines(row, "content"),
+                           SheetRow(row).Read("postingDate", DateTime::Parse), Field(row, "uuid"),
+                           Field(row, "imageKey"), Field(row, "linkUrl")});
     });
     return notices;
 }

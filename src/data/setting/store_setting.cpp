@@ -41,7 +41,8 @@ void StoreSetting::JsonToPackageData(const Json& jsonData) {
     packageItemDic.Clear();
     ForEachRow<ChartRow>(ChartNames::PackageChart, jsonData, [&](const ChartRow& row) {
         const std::string id = row.Text("packageId");
-        packageItemDic.Add(id, {id, row.Read("item", ParsePackageItems), row.Text("price"), row.Int("purchaseMaxCount")});
+        packageItemDic.Add(id,
+                           {id, row.Read("item", ParsePackageItems), row.Text("price"), row.Int("purchaseMaxCount")});
     });
 }
 
@@ -49,7 +50,8 @@ void StoreSetting::JsonToStoreData(const Json& jsonData) {
     storeInfoDic.Clear();
     ForEachRow<ChartRow>(ChartNames::StoreChart, jsonData, [&](const ChartRow& row) {
         const std::string id = row.Text("packageId");
-        storeInfoDic.Add(id, {id, row.Read("item", ParseProductItems), row.Text("price"), row.IntFromText("purchaseMaxCount")});
+        storeInfoDic.Add(
+            id, {id, row.Read("item", ParseProductItems), row.Text("price"), row.IntFromText("purchaseMaxCount")});
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/error.h"
 #include "engine/core/json.h"
+#include "engine/core/type_name.h"
 #include "engine/text/number_text.h"
 #include "services/client/typed_value.h"
 

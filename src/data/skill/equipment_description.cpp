@@ -34,7 +34,8 @@ public:
 
         if (!changesRate && _line.executeRate > 0) _text += Fragment("EquipPercent");
         if (changesRate || _line.executeRate > 0) PutColored("{PV}", FixedText(_line.executeRate * 100), kRateColor);
-        if (!changesRate && !changesCount && !effectTold && _line.targetFunction >= SkillID::EQ_CriticalRate) AddEffect();
+        if (!changesRate && !changesCount && !effectTold && _line.targetFunction >= SkillID::EQ_CriticalRate)
+            AddEffect();
         if (!changesCount && _line.executeCount > 0) _text += Fragment("EquipCount");
         if (changesCount || _line.executeCount > 0) PutColored("{EC}", std::to_string(_line.executeCount), kCountColor);
 

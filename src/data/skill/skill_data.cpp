@@ -153,7 +153,8 @@ std::vector<std::string> SkillData::GetSkillInfo(SkillID id) {
     if (id <= kLastActive) return data.ActiveVariableInfo.At(id);
     if (id <= kLastPassive) return {data.PassiveVariableInfo.At(id)};
     if (id <= kLastAttribute) return {data.AttributeVariableInfo.At(id)};
-    const std::string* text = (id <= kLastSpecial ? data.PassiveVariableInfo : data.EquipmentSkillVariableInfo).Find(id);
+    const std::string* text =
+        (id <= kLastSpecial ? data.PassiveVariableInfo : data.EquipmentSkillVariableInfo).Find(id);
     if (!text) return {};
     return {*text};
 }

@@ -38,10 +38,10 @@ enum Column {
 using ColumnNames = std::array<std::string, kColumnCount>;
 
 const ColumnNames kHeaderTexts = {
-    "적 데이터",   "경고 알림",   "생성 시작 시간",   "생성 종료 시간",      "생성량",
-    "생성 딜레이", "생성 각도",   "카메라 크기 변경", "이동 방향 무시 확률", "이동 속도",
-    "체력 배율",   "데미지 배율", "스테이지 크기",    "스테이지 루프",       "배경 ID",
-    "기본 체력",   "기본 데미지", "기본 이속",        "카메라 크기",         "스테이지 총 시간",
+    "적 데이터",      "경고 알림",   "생성 시작 시간",   "생성 종료 시간",      "생성량",
+    "생성 딜레이",    "생성 각도",   "카메라 크기 변경", "이동 방향 무시 확률", "이동 속도",
+    "체력 배율",      "데미지 배율", "스테이지 크기",    "스테이지 루프",       "배경 ID",
+    "기본 체력",      "기본 데미지", "기본 이속",        "카메라 크기",         "스테이지 총 시간",
     "스테이지 이미지"};
 
 constexpr std::array kArenaRows = {&StageSize::x, &StageSize::y, &StageSize::width, &StageSize::height};
@@ -82,7 +82,8 @@ StageData ReadStage(const Json& rows, const ColumnNames& names) {
     ForEachRow<SheetRow>(rows, [&](const SheetRow& row) {
         const size_t index = stage.enemyInfos.size();
         if (index == 0) stage.stageInfo = ReadStageValues(row, names);
-        if (index < kArenaRows.size()) stage.stageInfo.stageSize.*kArenaRows[index] = row.Read(names[kArena], ParseFloat);
+        if (index < kArenaRows.size())
+            stage.stageInfo.stageSize.*kArenaRows[index] = row.Read(names[kArena], ParseFloat);
         stage.enemyInfos.push_back(ReadSpawn(row, names));
     });
     return stage;
