@@ -157,7 +157,11 @@ DateTime DateTime::operator+(TimeSpan span) const {
 }
 
 DateTime Clock::UtcNow() {
-    if (const auto& source = PerRun<ClockOverrides>().source) return source();
+    const auto& source = PerRun<ClockOverrides>().source;
+    return source ? source() : SystemUtcNow();
+}
+
+DateTime Clock::SystemUtcNow() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::UnixEpoch() + TimeSpan{std::chrono::duration_cast<TickCount>(sinceEpoch).count()};
 }

@@ -110,6 +110,8 @@ private:
 /// The device's clock and zone. A replacement lasts until the run ends.
 struct Clock {
     static DateTime UtcNow();
+    /// Never replaced, and safe on any thread.
+    static DateTime SystemUtcNow();
     static DateTime LocalNow() { return UtcNow().ToLocal(); }
     /// For stopwatches: counts from an arbitrary start, also while the device sleeps, and ignores changes of the date.
     static TimeSpan Uptime();

@@ -1,10 +1,9 @@
 #include "services/client/back_end_extensions.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
-#include "engine/core/words.h"
+#include "engine/text/number_text.h"
+#include "engine/text/strings.h"
 #include "services/client/answer.h"
 #include "services/client/typed_value.h"
 
@@ -19,10 +18,12 @@ const Json* Member(const Json& object, const std::string& key) {
 template <class T>
 std::optional<T> NumberIn(const Json* text) {
     if (!text) return std::nullopt;
-    const std::string whole = PlainText(*text);
-    std::string_view digits = Stripped(whole);
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-    return ExactNumber<T>(digits);
+    if constexpr (std::is_same_v<T, int>)
+        return TryParseInt(PlainText(*text));
+    else if constexpr (std::is_same_v<T, float>)
+        return TryParseFloat(PlainText(*text));
+    else
+        return TryParseDouble(PlainText(*text));
 }
 
 template <class T>
@@ -33,8 +34,7 @@ T RequiredNumberIn(const Json& text, const std::string& key) {
 
 std::optional<bool> BoolIn(const Json* text) {
     if (!text) return std::nullopt;
-    std::string word(Stripped(PlainText(*text)));
-    std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string word = ToLower(Trim(PlainText(*text)));
     if (word != "true" && word != "false") return std::nullopt;
     return word == "true";
 }
@@ -171,7 +171,7 @@ std::vector<std::pair<std::string, int>> BackEndExtensions::GetItemList(const Js
     const Json* entries = Member(post, "items");
     if (!entries) return items;
     for (const Json& entry : *entries) {
-        const bool isPackage = GetStringInDic(entry, "chartName", "").find("PackageChart") != std::string::npos;
+        const bool isPackage = Contains(GetStringInDic(entry, "chartName", ""), "PackageChart");
         items.emplace_back(GetStringInDic(entry.at("item"), isPackage ? "packageId" : "itemId", ""),
                            RequiredNumberIn<int>(entry.at("itemCount"), "itemCount"));
     }

@@ -1,7 +1,6 @@
 #include <algorithm>
 
-#include <utf8cpp/utf8.h>
-
+#include "engine/text/strings.h"
 #include "services/embedded/handlers.h"
 #include "services/embedded/secrets.h"
 
@@ -60,8 +59,7 @@ std::string Authenticate(ServiceDatabase& db, const std::string& token) {
 }
 
 bool IsValidNickname(const std::string& nickname) {
-    if (!utf8::is_valid(nickname)) return false;
-    const std::u32string letters = utf8::utf8to32(nickname);
+    const std::u32string letters = ToCodePoints(nickname);
     return letters.size() >= kShortestNickname && letters.size() <= kLongestNickname &&
            std::ranges::all_of(letters, IsNicknameLetter);
 }

@@ -1,11 +1,11 @@
 #include "services/embedded/secrets.h"
 
 #include <array>
-#include <chrono>
 
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include "engine/core/date_time.h"
 #include "engine/core/error.h"
 #include "engine/core/words.h"
 
@@ -38,7 +38,7 @@ const unsigned char* BytesOf(std::string_view text) {
 }
 
 int64_t NowSeconds() {
-    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    return (Clock::SystemUtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kSecond;
 }
 
 }  // namespace

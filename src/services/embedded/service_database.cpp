@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <date/date.h>
 #include <sqlite3.h>
 
 #include "engine/core/error.h"
@@ -50,10 +49,6 @@ CREATE TABLE eventLog (serial INTEGER PRIMARY KEY, time INTEGER NOT NULL, player
                        body TEXT NOT NULL);
 )";
 
-milliseconds SystemTime() {
-    return std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch());
-}
-
 void Bind(SQLite::Statement& statement, int index, const Json& value) {
     if (value.is_null())
         statement.bind(index);
@@ -71,8 +66,8 @@ Json ValueOf(const SQLite::Column& column) {
 
 }  // namespace
 
-ServiceDatabase::ServiceDatabase(const fs::path& file, Clock clock)
-    : _name(file.empty() ? ":memory:" : file.string()), _clock(clock ? std::move(clock) : SystemTime) {
+ServiceDatabase::ServiceDatabase(const fs::path& file, std::function<DateTime()> clock)
+    : _name(file.empty() ? ":memory:" : file.string()), _clock(std::move(clock)) {
     try {
         Open(file);
     } catch (const std::exception& error) {
@@ -143,11 +138,12 @@ void ServiceDatabase::SetSetting(const std::string& name, const Json& value) {
 }
 
 int64_t ServiceDatabase::Now() {
-    return _clock().count() + Setting(service_setting::kClockOffset, 0).get<int64_t>();
+    const TimeSpan sinceEpoch = _clock() - DateTime::UnixEpoch();
+    return sinceEpoch.ticks / TimeSpan::kMillisecond + Setting(service_setting::kClockOffset, 0).get<int64_t>();
 }
 
 std::string ServiceDatabase::IsoTime(int64_t time) {
-    return date::format(std::locale::classic(), "%FT%TZ", date::sys_time<milliseconds>(milliseconds(time)));
+    return (DateTime::UnixEpoch() + TimeSpan{time * TimeSpan::kMillisecond}).ToIso();
 }
 
 Json ServiceDatabase::Run(const char* sql, const std::vector<Json>& values) try {

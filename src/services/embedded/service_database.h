@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "engine/core/json.h"
 
 namespace SQLite {
@@ -20,12 +21,9 @@ namespace ww {
 /// a time. Values reach SQL only as bound parameters.
 class ServiceDatabase {
 public:
-    /// Time since 1970, in UTC.
-    using Clock = std::function<std::chrono::milliseconds()>;
-
     /// Creates the file when there is none; an empty path keeps the service in memory. A file that is damaged,
     /// read-only, foreign or newer than this program throws, and is left as it is.
-    explicit ServiceDatabase(const std::filesystem::path& file, Clock clock = {});
+    explicit ServiceDatabase(const std::filesystem::path& file, std::function<DateTime()> clock = Clock::SystemUtcNow);
     ~ServiceDatabase();
 
     /// The rows, each an object by column name.
@@ -65,7 +63,7 @@ private:
     int Pragma(const char* sql);
 
     std::string _name;
-    Clock _clock;
+    std::function<DateTime()> _clock;
     std::unique_ptr<SQLite::Database> _database;
     bool _inTransaction = false;
 };

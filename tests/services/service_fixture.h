@@ -1,0 +1,52 @@
+#pragma once
+
+#include <fstream>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "services/client/back_end_client.h"
+#include "services/client/typed_value.h"
+#include "services/embedded/embedded_server.h"
+#include "services/embedded/service_database.h"
+#include "services/embedded/service_operator.h"
+#include "support/temp_folder.h"
+
+namespace ww {
+
+/// An initialised client with a connection of its own, whose queued calls can be waited for.
+class TestDevice : public BackEndClient {
+public:
+    explicit TestDevice(const std::filesystem::path& serviceFile, const Options& options = {})
+        : BackEndClient(std::make_unique<EmbeddedServer>(std::make_shared<ServiceDatabase>(serviceFile), 1), options) {
+        Initialize();
+    }
+
+    template <class Method, class... Args>
+    BackEndAnswer Ask(Method method, const Args&... arguments) {
+        std::optional<BackEndAnswer> answer;
+        (this->*method)(arguments..., [&](const BackEndAnswer& given) { answer = given; });
+        while (!answer) Poll();
+        return *answer;
+    }
+
+    BackEndAnswer SignIn() { return Ask(&BackEndClient::GuestLogin, "test"); }
+    std::string Id() { return GetUserInfo().value["row"]["gamerId"]; }
+    std::string Insert(const std::string& table, const Param& row) {
+        return Ask(&BackEndClient::InsertRow, table, row).value.at("inDate");
+    }
+    /// The plain row without its id; null when there is none.
+    Json Row(const std::string& table) {
+        Json rows = Ask(&BackEndClient::GetMyRow, table).FlattenRows();
+        if (rows.empty()) return nullptr;
+        rows[0].erase("inDate");
+        return rows[0];
+    }
+};
+
+inline std::string ContentOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+}  // namespace ww
