@@ -106,7 +106,8 @@ void PointerRouter::TryToBeginDrag() {
     const Receivers candidates = HandlersFrom<DragHandler>(_dragOrigin);
     if (candidates.empty()) return;
     const Vec2 way = _event.position - _event.pressPosition;
-    if (!AsDragHandler(candidates.front()).DragsAtOnce() && Length(way) < kTapSlack * Device::Get().screenSize.x) return;
+    if (!AsDragHandler(candidates.front()).DragsAtOnce() && Length(way) < kTapSlack * Device::Get().screenSize.x)
+        return;
 
     const auto willing = std::ranges::find_if(candidates, [&](auto& c) { return AsDragHandler(c).PrefersDrag(way); });
     const Ref<Object> dragged = &(willing != candidates.end() ? *willing : candidates.front())->Self();

@@ -62,7 +62,8 @@ void ReadValue(const Source& source, Anchors& anchors) {
         const auto n = Read<std::vector<float>>(source);
         anchors = {{n[0], n[1]}, {n[n.size() - 2], n.back()}};
     } else {
-        source.Fail(fmt::format("'{}' is not a place such as center, top-left, stretch-top or \"0.5 1\"", source.Text()));
+        source.Fail(
+            fmt::format("'{}' is not a place such as center, top-left, stretch-top or \"0.5 1\"", source.Text()));
     }
 }
 

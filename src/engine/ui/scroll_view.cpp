@@ -46,7 +46,8 @@ RectTransform& ScrollView::Content() const {
 ScrollView::Span ScrollView::Measure() const {
     const RectTransform& content = Content();
     const Rect view = Viewport().LocalRect();
-    const Rect area = Affine::Of(content.Self().LocalPosition(), 0, content.Self().LocalScale()).Bounds(content.LocalRect());
+    const Rect area =
+        Affine::Of(content.Self().LocalPosition(), 0, content.Self().LocalScale()).Bounds(content.LocalRect());
 
     Span span{.content = Along(area.Size(), direction), .viewport = Along(view.Size(), direction)};
     const float spare = std::max(span.viewport - span.content, 0.f);
