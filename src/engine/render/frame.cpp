@@ -2,7 +2,9 @@
 
 #include "engine/core/per_run.h"
 #include "engine/device/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/world_painter.h"
 
 namespace ww {
 namespace {
@@ -17,6 +19,7 @@ Event<DrawList&>& Frame::Overlay() {
 
 void Frame::Compose(DrawList& list) {
     list.Begin(Device::Get().screenSize);
+    if (const auto camera = Camera::Main()) PerRun<WorldPainter>().Paint(*camera, list);
     Overlay().Invoke(list);
 }
 

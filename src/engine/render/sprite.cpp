@@ -6,6 +6,7 @@
 #include "engine/core/error.h"
 #include "engine/core/words.h"
 #include "engine/render/atlas_format.h"
+#include "engine/scene/source.h"
 
 namespace ww {
 namespace {
@@ -74,6 +75,11 @@ int Sprite::PageCount() {
 
 void Sprite::FailEmpty() {
     Fail("the sprite is empty");
+}
+
+void ReadValue(const Source& source, Sprite& sprite) {
+    sprite = Sprite::Find(source.Text());
+    if (!sprite && !source.Text().empty()) source.Fail(fmt::format("unknown sprite '{}'", source.Text()));
 }
 
 }  // namespace ww

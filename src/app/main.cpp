@@ -1,0 +1,62 @@
+#include <optional>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/program.h"
+#include "engine/device/window.h"
+
+namespace ww {
+namespace {
+
+constexpr const char* kName = "wickward";
+
+void Play(ProgramOptions options, std::optional<Vec2> windowSize) {
+    if (options.dataFolder.empty()) options.dataFolder = Window::UserDataFolder(kName);
+    options.seed = std::random_device()();
+
+    Program program(options);
+    Window window("Wickward", windowSize);
+    program.Start();
+    while (!Device::Get().QuitRequested()) {
+        const float seconds = window.BeginFrame();
+        program.Advance(seconds);
+        window.Present();
+    }
+}
+
+int Run(int argc, char** argv) {
+    const std::map<std::string, Platform> platforms{
+        {"desktop", Platform::Desktop}, {"android", Platform::Android}, {"ios", Platform::IOS}};
+    ProgramOptions options;
+    std::string size, platform = "desktop";
+
+    CLI::App app("Wickward: a small lantern-keeper against the creatures of the night.", kName);
+    app.set_version_flag("--version", fmt::format("{} {}", kName, Device::BuiltVersion()));
+    app.add_option("--data-dir", options.dataFolder, "Where the game is saved (default: the user's data folder)")
+        ->type_name("FOLDER");
+    app.add_option("--size", size, "The window's size (default: fits the display)")->type_name("WxH");
+    app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(platforms));
+    app.add_flag("--developer", options.developer, "Switches the developer's aids on");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    }
+
+    options.platform = platforms.at(platform);
+    Play(options, app.count("--size") ? std::optional(ParseSizeOption(size)) : std::nullopt);
+    return 0;
+}
+
+}  // namespace
+}  // namespace ww
+
+int main(int argc, char** argv) {
+    try {
+        return ww::Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", ww::kName, error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,60 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/world_painter.h"
+
+namespace ww {
+namespace {
+
+struct Shared {
+    float effectOpacity = 1;
+    uint32_t created = 0;
+};
+
+bool UnderOverlay(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent().Get())
+        for (const auto& component : at->Components())
+            if (dynamic_cast<const OverlayRoot*>(component.get())) return true;
+    return false;
+}
+
+}  // namespace
+
+Renderer::Renderer() : _serial(PerRun<Shared>().created++) {}
+
+void Renderer::Describe(Schema& schema) {
+    schema.Field("color", _color);
+    schema.Field("alpha", _color.a);
+    schema.Field("order", order);
+    schema.Field("effect", effect);
+    schema.Field("additive", additive);
+}
+
+float Renderer::EffectOpacity() {
+    return PerRun<Shared>().effectOpacity;
+}
+
+void Renderer::SetEffectOpacity(float opacity) {
+    PerRun<Shared>().effectOpacity = opacity;
+}
+
+void Renderer::OnEnable() {
+    _group = Self().GetInParent<DrawGroup>();
+    if (!UnderOverlay(Self())) PerRun<WorldPainter>().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    PerRun<WorldPainter>().Remove(*this);
+}
+
+void Renderer::OnParentChanged(Object&, Keep) {
+    if (!IsLive()) return;
+    Renderer::OnDisable();
+    Renderer::OnEnable();
+}
+
+Paint Renderer::BasePaint(float alpha) const {
+    return {.tint = _color.WithAlpha(_color.a * alpha * (effect ? EffectOpacity() : 1)), .additive = additive};
+}
+
+}  // namespace ww

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/draw_group.h"
+
+namespace ww {
+
+class DrawList;
+struct Paint;
+
+/// Marks a component that draws the renderers below it itself, over the world: a canvas.
+class OverlayRoot {
+protected:
+    ~OverlayRoot() = default;
+};
+
+/// Something that shows in the world, or among the UI when it is below a canvas. In the world a higher `order` lies
+/// over a lower one; within an order, what stands lower on the screen lies in front.
+class Renderer : public Component {
+public:
+    Renderer();
+    void Describe(Schema& schema) override;
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+    /// The factor on the alpha of every renderer that is an `effect`. Their own `Alpha` does not show it.
+    static float EffectOpacity();
+    static void SetEffectOpacity(float opacity);
+
+    /// False when nothing would show inside this part of the world. Erring toward true only costs time.
+    virtual bool MayShowIn(const Rect& /*view*/) const { return true; }
+    /// `toScreen` maps the world; `alpha` is what the canvas groups above leave of the colour's own.
+    virtual void Draw(DrawList& list, const Affine& toScreen, float alpha) const = 0;
+
+    int order = 0;
+    bool effect = false;
+    bool additive = false;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged(Object& moved, Keep keep) override;
+
+    /// The colour, the effect opacity and the blending.
+    Paint BasePaint(float alpha) const;
+    /// How far the body that carries this is drawn from its true position.
+    Vec2 DrawOffset() const { return _group ? _group->DrawOffset() : Vec2{}; }
+    /// From the object's own space to where it is drawn in the world.
+    Affine DrawnMatrix() const {
+        const Affine& matrix = Self().Matrix();
+        return {matrix.x, matrix.y, matrix.origin + DrawOffset()};
+    }
+
+private:
+    friend class WorldPainter;
+
+    Color _color = kWhite;
+    Ref<DrawGroup> _group;
+    /// Counts up with creation, and settles what order and y leave open.
+    uint32_t _serial;
+    /// Its place in the painter's list.
+    int _slot = -1;
+};
+
+}  // namespace ww

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace ww {
+
+/// Shows a sprite with its pivot on the object; `<Sprite>` in templates. Without a sprite it shows nothing.
+class SpriteRenderer final : public Renderer {
+public:
+    void Describe(Schema& schema) override;
+
+    /// What is drawn, in the object's own units: the sprite's size until another is set. A sprite with a border is
+    /// sliced to that size, and any other stretched or `tiled`.
+    Vec2 Size() const { return _size ? *_size : sprite ? sprite.WorldSize() : Vec2{}; }
+    void SetSize(Vec2 size) { _size = size; }
+    /// The upright bounds in the world.
+    Rect Bounds() const { return Self().Matrix().Bounds(Flipped(LocalRect())); }
+
+    bool MayShowIn(const Rect& view) const override;
+    void Draw(DrawList& list, const Affine& toScreen, float alpha) const override;
+
+    Sprite sprite;
+    bool flipX = false, flipY = false;
+    bool tiled = false;
+    float grey = 0;
+    /// How far `flashColor` covers the drawing, from 0 to 1.
+    float flash = 0;
+    Color flashColor = kWhite;
+    Color outline = kClear;
+    /// In world units.
+    float outlineWidth = 0.06f;
+
+private:
+    Rect LocalRect() const;
+    Vec2 Mirror() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
+    Rect Flipped(const Rect& rect) const { return Affine::Of({}, 0, Mirror()).Bounds(rect); }
+
+    std::optional<Vec2> _size;
+};
+
+}  // namespace ww

@@ -1,0 +1,55 @@
+#include "engine/render/world_painter.h"
+
+#include <bit>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+
+namespace ww {
+namespace {
+
+/// Culling looks at true positions; no body is drawn further than this from its own.
+constexpr float kCullMargin = 1;
+
+/// Ascends with the order, and within it as y falls.
+uint64_t SortKey(int order, float y) {
+    constexpr uint32_t kSign = 1u << 31;
+    const auto bits = std::bit_cast<uint32_t>(0 - y);
+    return uint64_t{static_cast<uint32_t>(order) ^ kSign} << 32 | (bits & kSign ? ~bits : bits | kSign);
+}
+
+}  // namespace
+
+void WorldPainter::Add(Renderer& renderer) {
+    if (renderer._slot >= 0) return;
+    renderer._slot = static_cast<int>(_live.size());
+    _live.push_back(&renderer);
+}
+
+void WorldPainter::Remove(Renderer& renderer) {
+    if (renderer._slot < 0) return;
+    _live.back()->_slot = renderer._slot;
+    _live[renderer._slot] = _live.back();
+    _live.pop_back();
+    renderer._slot = -1;
+}
+
+void WorldPainter::Paint(const Camera& camera, DrawList& list) {
+    const Rect view = camera.View();
+    const Rect widened{view.min - kCullMargin, view.max + kCullMargin};
+    _seen.clear();
+    for (const Renderer* renderer : _live) {
+        if (!renderer->MayShowIn(widened)) continue;
+        const Component* anchor = renderer->_group.Get();
+        const float y = (anchor ? anchor : renderer)->Position().y;
+        _seen.push_back({SortKey(renderer->order, y), renderer->_serial, renderer});
+    }
+    std::ranges::sort(_seen, {}, [](const Entry& entry) { return std::pair(entry.key, entry.serial); });
+
+    list.background = camera.background;
+    const Affine toScreen = camera.ToScreen();
+    for (const Entry& entry : _seen) entry.renderer->Draw(list, toScreen, 1);
+}
+
+}  // namespace ww
