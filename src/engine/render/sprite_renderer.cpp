@@ -6,7 +6,7 @@
 
 namespace ww {
 
-WW_COMPONENT_AS(SpriteRenderer, "Sprite");
+WW_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::Describe(Schema& schema) {
     Renderer::Describe(schema);
@@ -49,7 +49,8 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& toScreen, float alpha) c
     paint.flash = flashColor.WithAlpha(flashColor.a * flash);
 
     if (outline.a > 0)
-        list.AddOutline(sprite, rect, map, outline.WithAlpha(outline.a * paint.tint.a), outlineWidth * Length(toScreen.x));
+        list.AddOutline(sprite, rect, map, outline.WithAlpha(outline.a * paint.tint.a),
+                        outlineWidth * Length(toScreen.x));
     if (!_size)
         list.Add(sprite, rect, map, paint);
     else if (tiled)

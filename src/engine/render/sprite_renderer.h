@@ -7,7 +7,7 @@
 
 namespace ww {
 
-/// Shows a sprite with its pivot on the object; `<Sprite>` in templates. Without a sprite it shows nothing.
+/// Shows a sprite with its pivot on the object. Without a sprite it shows nothing.
 class SpriteRenderer final : public Renderer {
 public:
     void Describe(Schema& schema) override;

@@ -2,6 +2,7 @@
 
 #include "engine/async/signal_bus.h"
 #include "engine/core/random.h"
+#include "engine/device/input.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/updater.h"
 
@@ -57,6 +58,7 @@ void World::Advance(float realSeconds) {
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
 
+    Input::Get().BeginFrame();
     Run(Phase::Input);
     RunPhysicsSteps();
     _project.Tick();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "app/program.h"
+#include "engine/device/input.h"
+#include "engine/scene/component.h"
+
+namespace ww {
+
+/// Plays the program without a window, on a clock of its own, through the same input as a player. Whatever cannot be
+/// done throws, and says why.
+///
+/// A path is the names of an active object and of any of its ancestors, outermost first: "SettingPopup/Close" finds
+/// "Canvas/SettingPopup/Panel/Close". An instance goes by its template's name, and "Cell[2]" is the third match.
+class Driver {
+public:
+    static constexpr float kFrame = 1.f / 60;
+
+    /// The world is empty until `Start`, so the device's facts and the preferences can still be set.
+    explicit Driver(const ProgramOptions& options = {}) : _program(options) {}
+
+    void Start(const std::string& scene = Program::kFirstScene) { _program.Start(scene); }
+
+    void Step(int frames = 1);
+    /// Real seconds, whatever the time scale.
+    void Wait(float seconds);
+    /// Throws when `done` is still false after `timeout` seconds; `what` completes "gave up waiting for".
+    void WaitUntil(const std::function<bool()>& done, std::string_view what, float timeout = 10);
+    /// Until there is such an object.
+    Object& WaitFor(std::string_view path, float timeout = 10);
+    void WaitForScene(std::string_view name, float timeout = 30);
+
+    /// Empty when there is none.
+    Ref<Object> TryFind(std::string_view path) const;
+    Object& Find(std::string_view path) const;
+    /// The first active `T` on or below the object.
+    template <class T>
+    T& Find(std::string_view path) const {
+        return *Find(path).GetInChildren<T>();
+    }
+
+    /// In screen pixels. Each of these runs the frames in which the game sees it.
+    void PointerDown(Vec2 point);
+    void PointerMove(Vec2 point);
+    void PointerUp();
+    void TapAt(Vec2 point);
+    void DragFrom(Vec2 point, Vec2 distance, float seconds = 0.3f);
+
+    void PressKey(Key key);
+    void HoldKey(Key key, bool down) { Input::Get().FeedKey(key, down); }
+    void Back() { PressKey(Key::Escape); }
+    /// Into the text field that has the keyboard.
+    void Type(std::string_view text);
+
+    /// Draws the screen with the real renderer into a PNG file.
+    void Screenshot(const std::filesystem::path& file) const;
+
+private:
+    void Feed(PointerInput::Kind kind, Vec2 point);
+
+    Program _program;
+};
+
+}  // namespace ww

@@ -1,0 +1,36 @@
+#include "engine/core/assets.h"
+#include "engine/render/atlas_format.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/blueprint.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "engine/text/string_check.h"
+#include "sim/check.h"
+
+// Nothing is activated: loading reads every field and follows every reference, but no hook runs.
+namespace ww::sim {
+
+WW_CHECK(Templates) {
+    for (const std::string& name : Prefab::All()) findings.Try([&] { Prefab(name).InstantiateInactive().Destroy(); });
+}
+
+WW_CHECK(Scenes) {
+    for (const std::string& name : Assets::List("scenes", ".xml"))
+        findings.Try([&] { Blueprint::OfScene(name).Instantiate(World::Current().SceneRoot(), false).Destroy(); });
+}
+
+WW_CHECK(Strings) {
+    for (std::string& fault : CheckStrings()) findings.Add(std::move(fault));
+}
+
+WW_CHECK(TextureMemory) {
+    constexpr size_t kMegabyte = 1 << 20, kBudget = 128 * kMegabyte, kBytesPerTexel = 4;
+    size_t bytes = 0;
+    for (int level = 0; level < atlas::kMipLevels; ++level)
+        bytes += Sprite::PageCount() * kBytesPerTexel * (atlas::kPageSize >> level) * (atlas::kPageSize >> level);
+    if (bytes > kBudget)
+        findings.Add(fmt::format("sprites: {} pages take {} MB of the {} allowed; lower the data-density of large ones",
+                                 Sprite::PageCount(), bytes / kMegabyte, kBudget / kMegabyte));
+}
+
+}  // namespace ww::sim
