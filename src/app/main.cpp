@@ -4,7 +4,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/program.h"
+#include "engine/audio/audio_output.h"
 #include "engine/device/window.h"
+#include "engine/render/camera.h"
 
 namespace ww {
 namespace {
@@ -18,9 +20,12 @@ void Play(ProgramOptions options, std::optional<Vec2> windowSize) {
     Program program(options);
     Window window("Wickward", windowSize);
     program.Start();
+    AudioOutput audio;
     while (!Device::Get().QuitRequested()) {
         const float seconds = window.BeginFrame();
         program.Advance(seconds);
+        const Ref<Camera> listener = Camera::Main();
+        audio.Present(listener ? listener->Position() : Vec2{0, 0});
         window.Present();
     }
 }

@@ -1,3 +1,5 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/ogg_file.h"
 #include "engine/core/assets.h"
 #include "engine/render/atlas_format.h"
 #include "engine/render/sprite.h"
@@ -17,6 +19,11 @@ WW_CHECK(Templates) {
 WW_CHECK(Scenes) {
     for (const std::string& name : Assets::List("scenes", ".xml"))
         findings.Try([&] { Blueprint::OfScene(name).Instantiate(World::Current().SceneRoot(), false).Destroy(); });
+}
+
+WW_CHECK(Sounds) {
+    for (const std::string& path : Assets::List("sounds", ".ogg"))
+        findings.Try([&] { DecodeOgg(AudioClip::Get(path).File()); });
 }
 
 WW_CHECK(Strings) {
