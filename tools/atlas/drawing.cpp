@@ -112,10 +112,8 @@ private:
             border[1] + border[3] > drawing.height)
             Abort("{}: the border does not fit the sprite", drawing.origin);
 
-        const float density = std::min(Inherited(node, "data-density", kDefaultDensity),
-                                       kLargestSide / std::max(drawing.width, drawing.height));
-        drawing.texelWidth = std::max(1, static_cast<int>(std::lround(drawing.width * density)));
-        drawing.texelHeight = std::max(1, static_cast<int>(std::lround(drawing.height * density)));
+        drawing.density = std::min(Inherited(node, "data-density", kDefaultDensity),
+                                   kLargestSide / std::max(drawing.width, drawing.height));
         return drawing;
     }
 

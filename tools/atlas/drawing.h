@@ -15,7 +15,8 @@ struct Drawing {
     /// A document that stands alone and holds only what this sprite uses, so that editing a neighbour leaves it as it
     /// is.
     std::string svg;
-    int texelWidth = 0, texelHeight = 0;
+    /// Texels per nominal unit.
+    float density = 1;
     float width = 0, height = 0, pivotX = 0, pivotY = 0, scale = 1;
     /// Left, top, right, bottom.
     std::array<float, 4> border{};

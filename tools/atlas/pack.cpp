@@ -1,5 +1,6 @@
 #include "atlas/pack.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -17,24 +18,24 @@ namespace {
 
 struct Placement {
     const Drawing* drawing;
+    int width, height;
     /// The cached raster, named after what it shows.
     fs::path raster;
     int page = 0, x = 0, y = 0;
 };
 
-/// Returns the number of pages. Packs in cells of one texel of the smallest mip level, so no two sprites share one.
+/// Returns the number of pages that it takes. Packs in cells of one texel of the smallest mip level, so no two sprites
+/// share one.
 int Place(std::vector<Placement>& placements) {
     constexpr int kCells = kPageSize / kPadding;
     const auto cells = [](int texels) { return (texels + kPadding - 1) / kPadding + 2; };
     std::vector<stbrp_rect> waiting;
     for (const Placement& placement : placements)
-        waiting.push_back({.id = static_cast<int>(waiting.size()),
-                           .w = cells(placement.drawing->texelWidth),
-                           .h = cells(placement.drawing->texelHeight)});
+        waiting.push_back(
+            {.id = static_cast<int>(waiting.size()), .w = cells(placement.width), .h = cells(placement.height)});
 
     int page = 0;
     for (std::vector<stbrp_node> nodes(kCells); !waiting.empty(); ++page) {
-        if (page == kMaxPages) Abort("the sprites need more than {} pages", kMaxPages);
         stbrp_context context;
         stbrp_init_target(&context, kCells, kCells, nodes.data(), kCells);
         stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
@@ -50,12 +51,46 @@ int Place(std::vector<Placement>& placements) {
     return page;
 }
 
+std::vector<Placement> Sized(const std::vector<Drawing>& drawings, int percent, const fs::path& cache) {
+    std::vector<Placement> placements;
+    for (const Drawing& drawing : drawings) {
+        const auto texels = [&](float length) {
+            return std::max(1, static_cast<int>(std::lround(length * drawing.density * percent / 100)));
+        };
+        const int width = texels(drawing.width), height = texels(drawing.height);
+        placements.push_back(
+            {&drawing, width, height, cache / fmt::format("{}-{}x{}.tga", Digest(drawing.svg), width, height)});
+    }
+    return placements;
+}
+
+struct Layout {
+    std::vector<Placement> placements;
+    int pages;
+};
+
+/// The densest layout that fits the pages. The steps are coarse, because each one rasterises everything anew.
+Layout Fit(const std::vector<Drawing>& drawings, const fs::path& cache) {
+    constexpr int kStep = 5, kLeastPercent = 50;
+    for (int percent = 100; percent >= kLeastPercent; percent -= kStep) {
+        std::vector<Placement> placements = Sized(drawings, percent, cache);
+        const int pages = Place(placements);
+        if (pages > kMaxPages) continue;
+        if (percent < 100) fmt::print("The sprites fit {} pages at {}% of their density.\n", pages, percent);
+        return {std::move(placements), pages};
+    }
+    Abort("the sprites do not fit {} pages even at {}% of their density", kMaxPages, kLeastPercent);
+}
+
 void Rasterise(const std::vector<Placement>& placements) {
-    std::map<fs::path, const Drawing*> missing;
+    std::map<fs::path, const Placement*> missing;
     for (const Placement& placement : placements)
-        if (!fs::exists(placement.raster)) missing.emplace(placement.raster, placement.drawing);
+        if (!fs::exists(placement.raster)) missing.emplace(placement.raster, &placement);
     const std::vector jobs(missing.begin(), missing.end());
-    InParallel(jobs.size(), [&](size_t job) { Raster::Of(*jobs[job].second).Save(jobs[job].first); });
+    InParallel(jobs.size(), [&](size_t job) {
+        const Placement& placement = *jobs[job].second;
+        Raster::Of(*placement.drawing, placement.width, placement.height).Save(placement.raster);
+    });
 }
 
 /// Returns the cache file whose presence says that the page is up to date.
@@ -81,7 +116,7 @@ std::string IndexText(const std::vector<Placement>& placements) {
     for (const Placement& placement : placements) {
         const Drawing& d = *placement.drawing;
         text += fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}\n", d.name, placement.page, placement.x, placement.y,
-                            d.texelWidth, d.texelHeight, d.width, d.height, d.pivotX, d.pivotY, d.scale,
+                            placement.width, placement.height, d.width, d.height, d.pivotX, d.pivotY, d.scale,
                             fmt::join(d.border, " "));
     }
     return text;
@@ -101,10 +136,7 @@ void Pack(const std::vector<Drawing>& drawings, const fs::path& generated) {
     const fs::path cache = index.parent_path() / "cache";
     fs::create_directories(cache);
 
-    std::vector<Placement> placements;
-    for (const Drawing& d : drawings)
-        placements.push_back({&d, cache / fmt::format("{}-{}x{}.tga", Digest(d.svg), d.texelWidth, d.texelHeight)});
-    const int pages = Place(placements);
+    const auto [placements, pages] = Fit(drawings, cache);
     Rasterise(placements);
 
     std::vector<fs::path> stamps(pages);

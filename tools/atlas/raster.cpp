@@ -31,8 +31,8 @@ void Render(const Drawing& drawing, cairo_t* canvas, double x, double y, double 
     Abort("{}: {}", drawing.origin, message);
 }
 
-Raster Raster::Of(const Drawing& drawing) {
-    Raster raster{drawing.texelWidth, drawing.texelHeight};
+Raster Raster::Of(const Drawing& drawing, int width, int height) {
+    Raster raster{width, height};
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.texels.data()), CAIRO_FORMAT_ARGB32,
                                             raster.width, raster.height, raster.width * kChannels);

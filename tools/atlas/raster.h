@@ -15,7 +15,7 @@ struct Raster {
     int width = 0, height = 0;
     std::vector<uint32_t> texels = std::vector<uint32_t>(static_cast<size_t>(width) * height);
 
-    static Raster Of(const Drawing& drawing);
+    static Raster Of(const Drawing& drawing, int width, int height);
     static Raster Load(const std::filesystem::path& path);
     void Save(const std::filesystem::path& path) const;
 

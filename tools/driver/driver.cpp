@@ -2,6 +2,8 @@
 
 #include "engine/core/words.h"
 #include "engine/render/picture.h"
+#include "engine/ui/canvas_stack.h"
+#include "engine/ui/scroll_view.h"
 
 namespace ww {
 namespace {
@@ -32,6 +34,28 @@ Objects Narrow(const Objects& parents, std::string_view step) {
     const auto index = ExactNumber<size_t>(step.substr(bracket + 1, step.size() - bracket - 2));
     if (!index) Fail("'{}' has no number in its brackets", step);
     return *index < found.size() ? Objects{found[*index]} : Objects{};
+}
+
+Vec2 MiddleOf(const Object& object) {
+    return RectTransform::Of(object).ScreenRect().Centre();
+}
+
+bool TakesPresses(const Object& object) {
+    return std::ranges::any_of(
+        object.Components(), [](const auto& component) { return dynamic_cast<const PressHandler*>(component.get()); });
+}
+
+/// Centres the object in each scroll view that hides it.
+void ScrollTo(const Object& object) {
+    for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
+        const Ref<ScrollView> view = above->Get<ScrollView>();
+        if (!view || !object.IsWithin(view->Content().Self())) continue;
+        const Rect viewport = view->Viewport().LocalRect();
+        const Vec2 point = view->Viewport().ScreenToLocal(MiddleOf(object));
+        const Vec2 away = point - viewport.Centre();
+        if (!viewport.Contains(point))
+            view->SetOffset(view->Offset() + (view->direction == Axis::Vertical ? -away.y : away.x));
+    }
 }
 
 int FramesIn(float seconds) {
@@ -73,6 +97,31 @@ Object& Driver::Find(std::string_view path) const {
     Fail("no active object '{}' in the scene '{}'", path, World::Current().SceneName());
 }
 
+bool Driver::Reachable(const Object& object) const {
+    const Vec2 point = MiddleOf(object);
+    if (!object.Active() || !Rect{{}, Device::Get().screenSize}.Contains(point)) return false;
+    const Ref<Object> hit = CanvasStack::Get().HitTest(point);
+    return hit && (hit->IsWithin(object) || (object.IsWithin(*hit) && !TakesPresses(object)));
+}
+
+Vec2 Driver::Approach(Object& object) {
+    const Ref<Object> target = &object;
+    for (int left = FramesIn(kPatience); left > 0; --left, Step()) {
+        ScrollTo(*target);
+        if (Reachable(*target)) return MiddleOf(*target);
+    }
+    const Ref<Object> hit = CanvasStack::Get().HitTest(MiddleOf(*target));
+    Fail("cannot touch '{}': the pointer meets {}", target->Path(), hit ? "'" + hit->Path() + "'" : "nothing");
+}
+
+void Driver::Tap(Object& object) {
+    TapAt(Approach(object));
+}
+
+void Driver::Drag(std::string_view path, Vec2 distance, float seconds) {
+    DragFrom(Approach(WaitFor(path, kPatience)), distance, seconds);
+}
+
 void Driver::Feed(PointerInput::Kind kind, Vec2 point) {
     Input::Get().FeedPointer(kind, point);
     Step();
@@ -91,8 +140,8 @@ void Driver::PointerUp() {
 }
 
 void Driver::TapAt(Vec2 point) {
-    PointerDown(point);
-    PointerUp();
+    Input::Get().FeedPointer(PointerInput::Kind::Down, point);
+    Feed(PointerInput::Kind::Up, point);
 }
 
 void Driver::DragFrom(Vec2 point, Vec2 distance, float seconds) {

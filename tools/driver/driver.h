@@ -40,6 +40,15 @@ public:
         return *Find(path).GetInChildren<T>();
     }
 
+    /// Whether a tap on the object's middle would reach it now.
+    bool Reachable(const Object& object) const;
+    /// Taps the object's middle through the real hit test. Like a player, it first scrolls there, and waits a moment
+    /// for the object to appear and for whatever covers it to go.
+    void Tap(std::string_view path) { Tap(WaitFor(path, kPatience)); }
+    void Tap(Object& object);
+    /// Drags from the object's middle by a distance in screen pixels.
+    void Drag(std::string_view path, Vec2 distance, float seconds = 0.3f);
+
     /// In screen pixels. Each of these runs the frames in which the game sees it.
     void PointerDown(Vec2 point);
     void PointerMove(Vec2 point);
@@ -57,6 +66,10 @@ public:
     void Screenshot(const std::filesystem::path& file) const;
 
 private:
+    static constexpr float kPatience = 3;
+
+    /// The screen point at which the object can be touched, once it can.
+    Vec2 Approach(Object& object);
     void Feed(PointerInput::Kind kind, Vec2 point);
 
     Program _program;

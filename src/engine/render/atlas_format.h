@@ -8,8 +8,9 @@
 namespace ww::atlas {
 
 /// Pages are square, run-length TGA files with premultiplied alpha.
-inline constexpr int kPageSize = 2048;
-inline constexpr int kMaxPages = 64;
+inline constexpr int kPageSize = 2016;
+/// With their mip levels and the glyph page, this many stay just under 128 MB.
+inline constexpr int kMaxPages = 6;
 inline constexpr int kMipLevels = 3;
 /// Texels around each sprite that repeat its edge: one whole texel at the smallest mip level.
 inline constexpr int kPadding = 1 << (kMipLevels - 1);

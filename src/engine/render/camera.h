@@ -26,7 +26,7 @@ public:
 
     /// Half the height of the view, in world units.
     float size = 11;
-    Color background = Color::Hex(0x1b1430);
+    Color background = Color::Hex(0x2f2858);
 
 protected:
     void OnEnable() override;

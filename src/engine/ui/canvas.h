@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_component.h"
 
 namespace ww {
 
 /// The top of a tree of UI. A root canvas covers the screen. Inside a canvas, later siblings lie over earlier ones.
-class Canvas final : public UiComponent {
+class Canvas final : public UiComponent, public OverlayRoot {
 public:
     void Describe(Schema& schema) override;
 

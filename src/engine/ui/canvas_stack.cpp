@@ -33,6 +33,8 @@ void DrawTree(DrawList& list, const Object& object, float alpha) {
         if (!component->IsLive()) continue;
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
             graphic->Guard([&] { graphic->Draw(list, object.Matrix(), alpha); });
+        else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
+            renderer->Draw(list, {}, alpha);
     }
 
     const auto* mask = FindLive<RectMask>(object);

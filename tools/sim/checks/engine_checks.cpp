@@ -1,8 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/ogg_file.h"
 #include "engine/core/assets.h"
-#include "engine/render/atlas_format.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
@@ -28,16 +26,6 @@ WW_CHECK(Sounds) {
 
 WW_CHECK(Strings) {
     for (std::string& fault : CheckStrings()) findings.Add(std::move(fault));
-}
-
-WW_CHECK(TextureMemory) {
-    constexpr size_t kMegabyte = 1 << 20, kBudget = 128 * kMegabyte, kBytesPerTexel = 4;
-    size_t bytes = 0;
-    for (int level = 0; level < atlas::kMipLevels; ++level)
-        bytes += Sprite::PageCount() * kBytesPerTexel * (atlas::kPageSize >> level) * (atlas::kPageSize >> level);
-    if (bytes > kBudget)
-        findings.Add(fmt::format("sprites: {} pages take {} MB of the {} allowed; lower the data-density of large ones",
-                                 Sprite::PageCount(), bytes / kMegabyte, kBudget / kMegabyte));
 }
 
 }  // namespace ww::sim
