@@ -54,7 +54,7 @@ struct StoreSetting {
     DailyShopRateDic dailyShopRateDiscountRateDic;
     OrderedMap<std::string, StoreCellInfo> packageItemDic;
     OrderedMap<std::string, StoreCellInfo> storeInfoDic;
-    /// The hours of generator gold in each gold pack.
+    /// For each gold pack, the stage whose hourly generator gold it holds.
     std::vector<int> goldMultiply;
 };
 
