@@ -5,6 +5,7 @@
 #include "engine/core/per_run.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_page.h"
+#include "engine/scene/schema.h"
 #include "engine/text/font.h"
 
 namespace ww {
@@ -38,6 +39,13 @@ private:
 };
 
 }  // namespace
+
+void TextPaint::Describe(Schema& schema) {
+    schema.Field("outline", outline);
+    schema.Field("outlineColor", outlineColor);
+    schema.Field("shadow", shadow);
+    schema.Field("weight", weight);
+}
 
 void DrawText(DrawList& list, const TextLayout& layout, const Affine& toScreen, const TextPaint& paint) {
     const float alpha = paint.color.a;

@@ -6,11 +6,15 @@
 namespace ww {
 
 class DrawList;
+class Schema;
 
 inline constexpr Color kInk = Color::Hex(0x221a35);
 
 /// How glyphs are coloured. Lengths are in ems.
 struct TextPaint {
+    /// All but the colour, which its owner keeps.
+    void Describe(Schema& schema);
+
     /// Its alpha also fades tagged colours and the outline.
     Color color = kWhite;
     /// At most 0.14, which is as far as a glyph's distance field reaches.

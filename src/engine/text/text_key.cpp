@@ -1,14 +1,18 @@
 #include "engine/text/text_key.h"
 
-#include "engine/core/error.h"
+#include "engine/scene/source.h"
+#include "engine/text/localization.h"
 
 namespace ww {
 
-TextKey TextKey::Parse(std::string_view text) {
+void ReadValue(const Source& source, TextKey& key) {
+    const std::string_view text = source.Text();
+    key = {};
+    if (text.empty()) return;
     const size_t slash = text.find('/');
-    if (slash == std::string_view::npos || slash == 0 || slash + 1 == text.size())
-        Fail("'{}' is not a string key of the form Table/entry", text);
-    return {std::string(text.substr(0, slash)), std::string(text.substr(slash + 1))};
+    if (slash == std::string_view::npos) source.Fail(fmt::format("'{}' is not a string key: write Table/entry", text));
+    key = {std::string(text.substr(0, slash)), std::string(text.substr(slash + 1))};
+    if (!Localization::Has(key.table, key.entry)) source.Fail(fmt::format("unknown string '{}'", text));
 }
 
 }  // namespace ww
