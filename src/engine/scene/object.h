@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics/collision_layer.h"
 
 namespace ww {
 
@@ -131,7 +132,7 @@ public:
 
     std::string name;
     /// The collision layer of this object's colliders.
-    std::string layer;
+    CollisionLayer layer;
     std::string tag;
 
 private:

@@ -46,8 +46,14 @@ void Schema::Declare(std::string_view name, bool required, void* field, TypeKey 
     if (const auto source = Take(name, required)) {
         read(*source, field);
     } else if (plainSize > 0 && Seeks(Mode::Accessor, name)) {
+        const auto make = [=](const Source* source) {
+            const std::shared_ptr<void> value(std::memcpy(new std::byte[plainSize], field, plainSize),
+                                              [](void* bytes) { delete[] static_cast<std::byte*>(bytes); });
+            if (source) read(*source, value.get());
+            return value;
+        };
         _accessor = {type, [=](void* out) { std::memcpy(out, field, plainSize); },
-                     [=](const void* in) { std::memcpy(field, in, plainSize); }};
+                     [=](const void* in) { std::memcpy(field, in, plainSize); }, make};
     }
 }
 

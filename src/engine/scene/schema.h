@@ -9,6 +9,8 @@ struct Accessor {
     TypeKey type = nullptr;
     std::function<void(void*)> get;
     std::function<void(const void*)> set;
+    /// A new value of the field's type, read from the source unless that is null.
+    std::function<std::shared_ptr<void>(const Source*)> make;
 
     explicit operator bool() const { return type != nullptr; }
     template <class T>
@@ -53,7 +55,8 @@ public:
             std::invoke(set, owner, Read<T>(*source));
         } else if (Seeks(Mode::Accessor, name)) {
             _accessor = {KeyOf<T>(), [=](void* out) { *static_cast<T*>(out) = std::invoke(get, owner); },
-                         [=](const void* in) { std::invoke(set, owner, *static_cast<const T*>(in)); }};
+                         [=](const void* in) { std::invoke(set, owner, *static_cast<const T*>(in)); },
+                         [](const Source* source) { return std::make_shared<T>(source ? Read<T>(*source) : T{}); }};
         }
     }
 

@@ -84,9 +84,11 @@ void World::RunPhysicsSteps() {
     clock.inStep = true;
     while (clock.stepNow + Time::kPhysicsStep <= clock.now) {
         clock.stepNow += Time::kPhysicsStep;
+        Run(Phase::StepBegin);
         PerRun<Updater>().Run(Updater::kFixed);
         Run(Phase::Physics);
         PerRun<Scheduler>().ResumeStepWaits();
+        Run(Phase::StepEnd);
     }
     clock.inStep = false;
 }

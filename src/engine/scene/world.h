@@ -11,9 +11,9 @@
 namespace ww {
 
 /// The moments of a frame at which systems run, in order. `Physics` comes once per physics step, between the
-/// components' `FixedUpdate` and the routines that wait for the step; `Tweens` follows `Update` and the routines;
-/// `Layout` follows `LateUpdate`.
-enum class Phase { Input, Physics, Tweens, Animators, Layout, Effects };
+/// components' `FixedUpdate` and the routines that wait for the step, and `StepBegin` and `StepEnd` enclose all three;
+/// `Tweens` follows `Update` and the routines; `Layout` follows `LateUpdate`.
+enum class Phase { Input, StepBegin, Physics, StepEnd, Tweens, Animators, Layout, Effects };
 
 /// A part of the engine that works on all its components at once. Reach it with `World::Use`.
 class System {

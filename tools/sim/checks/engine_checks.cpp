@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/ogg_file.h"
 #include "engine/core/assets.h"
+#include "engine/motion/animator_controller.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,10 @@ WW_CHECK(Templates) {
 WW_CHECK(Scenes) {
     for (const std::string& name : Assets::List("scenes", ".xml"))
         findings.Try([&] { Blueprint::OfScene(name).Instantiate(World::Current().SceneRoot(), false).Destroy(); });
+}
+
+WW_CHECK(Animations) {
+    for (const std::string& name : AnimatorController::All()) findings.Try([&] { AnimatorController{name}; });
 }
 
 WW_CHECK(Sounds) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/motion/animation_graph.h"
+#include "engine/scene/schema.h"
+
+namespace ww {
+
+class Object;
+
+/// A graph bound to one object: the fields that its tracks write and the handlers that its events call.
+class AnimationRig {
+public:
+    /// Throws, naming the controller's file and line, when something is not there.
+    AnimationRig(const AnimationGraph& graph, Object& root);
+
+    const AnimationGraph& Graph() const { return _graph; }
+
+    /// Hands the fields to the tracks of these states, where a later state overrules an earlier one. A field that is no
+    /// longer keyed gets back the value it had before. Null entries are skipped; `enteredLayers` has a bit for each
+    /// layer whose state has just begun.
+    void Hold(std::span<const AnimationState* const> states, unsigned enteredLayers);
+    void Release() { Hold({}, 0); }
+    /// Writes the held fields; `times` has one entry for each layer.
+    void Write(std::span<const float> times);
+    void Call(int call) const;
+
+private:
+    using Blend = void (*)(const Accessor& field, const void* from, const void* to, float t);
+
+    struct Channel {
+        Ref<const Tracked> owner;
+        /// Null for a type that jumps from key to key.
+        Blend blend = nullptr;
+        Accessor field;
+        std::shared_ptr<void> rest;
+    };
+
+    struct Held {
+        Channel* channel;
+        const AnimationTrack* track;
+        int layer;
+        /// The key whose value was written last. It is not written again, so game code may overrule it.
+        int settledKey = -1;
+    };
+
+    struct Handler {
+        Ref<Component> component;
+        Source::BoundCall call;
+    };
+
+    static Channel Bind(const AnimationChannel& channel, Object& root);
+    static Handler Bind(const Source& call, Object& root);
+    void ReadKeyValues(const AnimationTrack& track) const;
+
+    std::vector<Held> _held;
+    /// Changes with `_held`: writing "active" or "enabled" runs hooks, which may do anything to the animator.
+    unsigned _version = 0;
+    std::vector<Channel> _channels;
+    std::vector<Handler> _handlers;
+    const AnimationGraph& _graph;
+};
+
+}  // namespace ww

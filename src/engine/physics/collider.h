@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/physics/contact_finder.h"
+#include "engine/scene/component.h"
+
+namespace ww {
+
+/// An outline that follows its object's position, rotation and scale, on its object's layer. At scale 0 it touches
+/// nothing. `SetEnabled` switches it; the layer is read when it comes on.
+///
+/// Contacts are found once per physics step and delivered after it: all exits, then all enters, then a stay for every
+/// pair, new ones included. They go to the components of both objects, to the trigger hooks when either collider is a
+/// trigger and else to the collision hooks. A collider that is switched off gets no more enter or stay, and its exit
+/// at the next step; switching it on again gives a new enter.
+///
+/// A solid collider is in the way of others. It yields when its own object has a dynamic `Rigidbody`.
+class Collider : public Component {
+public:
+    void Describe(Schema& schema) override;
+
+    bool IsTrigger() const { return !_presence.solid; }
+    void SetTrigger(bool trigger);
+    Vec2 Offset() const { return _offset; }
+    void SetOffset(Vec2 offset) { Reshape(_offset, offset); }
+
+    /// Takes this collider's contacts in place of its own object.
+    Ref<Object> receiver;
+
+protected:
+    Collider() { _presence.solid = true; }
+
+    /// `centre` is the offset in the world; `toWorld` is not flat on both axes.
+    virtual Shape ShapeIn(const Affine& toWorld, Vec2 centre) const = 0;
+
+    template <class T>
+    void Reshape(T& field, T value) {
+        _reshaped |= std::exchange(field, value) != value;
+    }
+
+    /// What a radius is scaled by.
+    static float LargerScale(const Affine& toWorld) {
+        return std::sqrt(std::max(SqrLength(toWorld.x), SqrLength(toWorld.y)));
+    }
+
+private:
+    friend class PhysicsSystem;
+
+    void OnEnable() final;
+    void OnDisable() final;
+    Shape WorldShape() const;
+
+    unsigned _poseVersion = 0;
+    bool _reshaped = true;
+    int _slot = -1;
+    /// Its place in the solver, when it is solid.
+    int _solid = -1;
+    Vec2 _offset{};
+    Presence _presence;
+};
+
+class CircleCollider final : public Collider {
+public:
+    void Describe(Schema& schema) override;
+
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { Reshape(_radius, radius); }
+
+private:
+    Shape ShapeIn(const Affine& toWorld, Vec2 centre) const override;
+
+    float _radius = 0.5f;
+};
+
+class BoxCollider final : public Collider {
+public:
+    void Describe(Schema& schema) override;
+
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size) { Reshape(_size, size); }
+
+private:
+    Shape ShapeIn(const Affine& toWorld, Vec2 centre) const override;
+
+    Vec2 _size{1, 1};
+};
+
+/// Everything within a radius of the line between two points.
+class EdgeCollider final : public Collider {
+public:
+    void Describe(Schema& schema) override;
+
+    Vec2 From() const { return _from; }
+    void SetFrom(Vec2 from) { Reshape(_from, from); }
+    Vec2 To() const { return _to; }
+    void SetTo(Vec2 to) { Reshape(_to, to); }
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { Reshape(_radius, radius); }
+
+private:
+    Shape ShapeIn(const Affine& toWorld, Vec2 centre) const override;
+
+    Vec2 _from{-0.5f, 0}, _to{0.5f, 0};
+    float _radius = 0;
+};
+
+}  // namespace ww
