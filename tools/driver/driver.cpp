@@ -2,6 +2,7 @@
 
 #include "engine/core/words.h"
 #include "engine/render/picture.h"
+#include "engine/text/text.h"
 #include "engine/ui/canvas_stack.h"
 #include "engine/ui/scroll_view.h"
 
@@ -95,6 +96,16 @@ Ref<Object> Driver::TryFind(std::string_view path) const {
 Object& Driver::Find(std::string_view path) const {
     if (const Ref<Object> found = TryFind(path)) return *found;
     Fail("no active object '{}' in the scene '{}'", path, World::Current().SceneName());
+}
+
+std::string Driver::Read(std::string_view path) const {
+    return Find<Text>(path).ShownText();
+}
+
+std::vector<std::string> Driver::ReadAll(std::string_view path) const {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& label : Find(path).GetAllInChildren<Text>()) texts.push_back(label->ShownText());
+    return texts;
 }
 
 bool Driver::Reachable(const Object& object) const {

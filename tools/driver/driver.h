@@ -37,8 +37,14 @@ public:
     /// The first active `T` on or below the object.
     template <class T>
     T& Find(std::string_view path) const {
-        return *Find(path).GetInChildren<T>();
+        if (const Ref<T> found = Find(path).GetInChildren<T>()) return *found;
+        Fail("'{}' holds no active {}", path, TypeName<T>());
     }
+
+    /// What the first active label on or below the object shows, without its tags.
+    std::string Read(std::string_view path) const;
+    /// The same for every active label on or below the object, in hierarchy order.
+    std::vector<std::string> ReadAll(std::string_view path) const;
 
     /// Whether a tap on the object's middle would reach it now.
     bool Reachable(const Object& object) const;

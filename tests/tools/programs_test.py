@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Runs the built programs as a person would. The first argument is the folder that holds them."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BIN = Path(sys.argv.pop(1))
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        temporary = tempfile.TemporaryDirectory()
+        self.addCleanup(temporary.cleanup)
+        self.folder = Path(temporary.name)
+
+    def write(self, name, text):
+        path = self.folder / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+
+    def run_program(self, name, *arguments):
+        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+        environment = {key: value for key, value in os.environ.items() if key not in hidden}
+        environment["XDG_RUNTIME_DIR"] = str(self.folder)
+        return subprocess.run([BIN / name, *arguments], cwd=self.folder, env=environment, text=True, timeout=120,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+
+class Game(ProgramTest):
+    def test_says_in_one_line_why_it_cannot_start(self):
+        self.write("file", "")
+        for arguments, reason in [(["--fast"], "--fast"), (["--size", "540"], "--size"),
+                                  (["--size", "0x960"], "--size"), (["--platform", "toaster"], "--platform"),
+                                  (["--data-dir", "file/save"], "file/save"),
+                                  (["--data-dir", "save"], "no usable display")]:
+            with self.subTest(arguments):
+                result = self.run_program("wickward", *arguments)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
+                self.assertIn(reason, result.stdout)
+
+
+class Check(ProgramTest):
+    def test_names_each_broken_file_and_line(self):
+        self.write("templates/a.xml", '<object>\n<SpriteRenderer sprite="no/such"/></object>')
+        self.write("templates/b.xml", '<object>\n\n<Camera zoom="2"/></object>')
+        self.write("templates/c.xml", "<object>\n<object></object")
+        self.write("scenes/D.xml", '<scene>\n<use template="no/such"/></scene>')
+        self.write("strings/UI/e.txt", "[only_english]\nen = Hello\n")
+        result = self.run_program("wickward-sim", "check", "--assets", ".")
+        self.assertEqual(result.returncode, 1)
+        for place in ("a.xml:2", "b.xml:3", "c.xml:2", "D.xml:2", "e.txt:1"):
+            self.assertIn(place, result.stdout)
+
+
+class Atlas(ProgramTest):
+    def pack(self, sprites):
+        self.write("sprites/style.css", "")
+        self.write("sprites/set.svg", f'<svg xmlns="http://www.w3.org/2000/svg">\n{sprites}</svg>')
+        return self.run_program("wickward-atlas", "pack", "--sprites", "sprites", "--out", "out")
+
+    def test_records_size_and_pivot_and_redraws_only_what_changed(self):
+        sprites = '''<defs><circle id="dot" r="9" fill="{}"/></defs>
+            <svg id="a" viewBox="-10 -60 40 80" width="80" height="160"><use href="#dot"/></svg>
+            <svg id="b" viewBox="0 0 8 8"><rect width="8" height="8"/></svg>'''
+        atlas = self.folder / "out/atlas"
+
+        def rasters():
+            return {(path.name, path.stat().st_mtime_ns) for path in atlas.glob("cache/*.tga")}
+
+        self.assertEqual(self.pack(sprites.format("red")).returncode, 0)
+        entry = (atlas / "index.txt").read_text().split()
+        self.assertEqual([entry[0], *entry[4:10]], "set/a 100 200 80 160 0.25 0.25".split())
+
+        before, page = rasters(), (atlas / "page0.tga").read_bytes()
+        self.pack(sprites.format("blue"))
+        self.assertEqual((len(rasters()), len(rasters() & before)), (2, 1))
+        self.assertNotEqual((atlas / "page0.tga").read_bytes(), page)
+
+    def test_names_the_line_of_a_broken_drawing(self):
+        for sprite in ['<svg id="a"/>', '<svg id="a" viewBox="0 0 8 8"><use href="#gone"/></svg>',
+                       '<svg id="a" viewBox="0 0 8 8" data-border="5 0 5 0"/>',
+                       '<svg id="a" viewBox="0 0 8 8"/><svg id="a" viewBox="0 0 8 8"/>']:
+            with self.subTest(sprite):
+                result = self.pack(sprite)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("set.svg:2", result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
