@@ -32,17 +32,22 @@ bool Prefab::Exists(std::string_view name) {
     return FindTemplate(name) != nullptr;
 }
 
+std::vector<std::string> Prefab::AllIn(const std::string& file) {
+    std::vector<std::string> names;
+    const XmlElement& root = XmlElement::Load(TemplateFile(file));
+    if (root.tag != "templates") {
+        if (StandsAlone(root)) names.push_back(file);
+        return names;
+    }
+    for (const XmlElement& member : root.children)
+        if (StandsAlone(member)) names.push_back(file + ':' + member.Require("name").text);
+    return names;
+}
+
 std::vector<std::string> Prefab::All() {
     std::vector<std::string> names;
-    for (const std::string& file : Assets::List("templates", ".xml")) {
-        const XmlElement& root = XmlElement::Load(TemplateFile(file));
-        if (root.tag != "templates") {
-            if (StandsAlone(root)) names.push_back(file);
-            continue;
-        }
-        for (const XmlElement& member : root.children)
-            if (StandsAlone(member)) names.push_back(file + ':' + member.Require("name").text);
-    }
+    for (const std::string& file : Assets::List("templates", ".xml"))
+        std::ranges::move(AllIn(file), std::back_inserter(names));
     return names;
 }
 

@@ -18,6 +18,8 @@ public:
     static bool Exists(std::string_view name);
     /// The names of all templates that can stand alone: not abstract, and with a default for each parameter.
     static std::vector<std::string> All();
+    /// Those of one file, such as "skills/kunai".
+    static std::vector<std::string> AllIn(const std::string& file);
 
     explicit operator bool() const { return _blueprint != nullptr; }
     bool operator==(const Prefab&) const = default;

@@ -12,7 +12,11 @@
 namespace ww::sim {
 
 WW_CHECK(Templates) {
-    for (const std::string& name : Prefab::All()) findings.Try([&] { Prefab(name).InstantiateInactive().Destroy(); });
+    for (const std::string& file : Assets::List("templates", ".xml")) {
+        std::vector<std::string> names;
+        findings.Try([&] { names = Prefab::AllIn(file); });
+        for (const std::string& name : names) findings.Try([&] { Prefab(name).InstantiateInactive().Destroy(); });
+    }
 }
 
 WW_CHECK(Scenes) {
