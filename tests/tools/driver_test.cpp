@@ -1,5 +1,4 @@
 #include "driver/driver.h"
-
 #include "engine/ui/button.h"
 #include "support/world_test.h"
 

@@ -14,6 +14,8 @@ class Curve {
 public:
     /// From 0 to 1 over the times 0 to 1.
     Curve(Ease ease = Ease::Linear) : _keys{{0, 0, Ease::Linear}, {1, 1, ease}} {}
+    /// A straight line over the times 0 to 1.
+    Curve(float from, float to) : _keys{{0, from, Ease::Linear}, {1, to, Ease::Linear}} {}
 
     float Evaluate(float time) const;
 
