@@ -64,7 +64,17 @@ def ranking_stage():
     return Stage("S-arena", 300, *base_values(8), night(THEMES[-1], 300, 1.5, 0))
 
 
+def portals():
+    """Each stage shows its theme's portal. The lobby numbers the first twelve from the fifth stage's."""
+    for index in range(rewards.STAGE_COUNT):
+        theme = THEMES[index // rewards.STAGES_PER_THEME]
+        number = (index + 8) % 12 if index < 12 else index
+        yield {"name": f"stage_portal_{number}", "sprite": f"portal/{theme.background}"}
+
+
 def files():
+    yield formats.setting("SpriteLabels", atlas=[{"folder": "icons"}, *portals()])
+
     main_stages = [main_stage(number) for number in range(1, rewards.STAGE_COUNT + 1)]
     for number, stage in enumerate(main_stages, 1):
         yield stage.file(f"Stage00{number:03}")

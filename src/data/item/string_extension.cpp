@@ -50,17 +50,15 @@ std::string StringExtension::GetEquipmentId(std::string_view itemId) {
 }
 
 std::string StringExtension::GetForefrontToLower(std::string_view str) {
-    if (str.empty()) Fail("an empty text has no first letter");
-    return ToLower(str.substr(0, 1)).append(str.substr(1));
+    return StringExtensions::GetForefrontToLower(str);
 }
 
 Color StringExtension::ToColor(std::string_view htmlCode) {
-    return Color::Parse(htmlCode).value_or(kWhite);
+    return ColorExtensions::ToColor(htmlCode);
 }
 
 std::string StringExtension::ToHtmlString(Color color) {
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return ColorExtensions::ToHtmlString(color);
 }
 
 std::string StringExtension::SetMarkUpColor(std::string_view str, Color color) {

@@ -23,7 +23,7 @@ struct StringExtension {
     /// Throws for the empty text.
     static std::string GetForefrontToLower(std::string_view str);
 
-    /// White for a text that is no colour.
+    /// Transparent black for a text that is no colour.
     static Color ToColor(std::string_view htmlCode);
     /// "#RRGGBBAA".
     static std::string ToHtmlString(Color color);
