@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "data/media/graphic_manager.h"
+#include "data/media/sound_manager.h"
 #include "engine/core/error.h"
 #include "engine/core/words.h"
 #include "engine/device/preferences.h"
@@ -41,6 +43,9 @@ Program::~Program() {
 }
 
 void Program::Start(const std::string& scene) {
+    // Sound first: it takes its volumes from the load of the preferences that the graphics service makes as it wakes.
+    if (!SoundManager::Instance()) Object::Create("SoundManager").Add<SoundManager>();
+    if (!GraphicManager::Instance()) Object::Create("GraphicManager").Add<GraphicManager>();
     _world.LoadSceneNow(scene);
 }
 

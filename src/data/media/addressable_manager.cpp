@@ -30,10 +30,14 @@ NamedSprites SpritesLabelled(const std::string& label) {
 
 Promise<> AddressableManager::LoadMainSceneAssets() {
     if (_isLoadDone) return Promise<>::Resolved();
-    const Promise<> loading = LoadAtlasByTag("atlas");
     const Promise<> loaded;
-    loaded.Follow(loading);
-    loading.Then(this, [this] { _isLoadDone = true; });
+    LoadAtlasByTag("atlas")
+        .Then(this,
+              [this, loaded] {
+                  loaded.Resolve();
+                  _isLoadDone = true;
+              })
+        .Catch(this, [loaded](std::exception_ptr reason) { loaded.Reject(reason); });
     return loaded;
 }
 

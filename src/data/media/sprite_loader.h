@@ -18,7 +18,8 @@ struct ItemSetting;
 struct StoreSetting;
 
 /// The lobby's pictures by game identifier. An identifier that the game does not know throws; a known one without a
-/// drawing gives the empty sprite. Each table is built at its first lookup and kept, so ask only after the start-up load.
+/// drawing gives the empty sprite. Each table is built at its first lookup and kept, so ask only after the start-up
+/// load.
 class SpriteLoader final : public Service {
 public:
     Sprite GetItemCellBg(ItemRank rank);

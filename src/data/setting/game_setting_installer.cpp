@@ -19,8 +19,9 @@ void BindAbsent(Container& container, Settings&... settings) {
 void GameSettingInstaller::InstallBindings(Container& container) {
     GameSettings* bound = container.Find<GameSettings>();
     GameSettings& all = bound ? *bound : container.Make<GameSettings>(GameSettings::Load());
-    BindAbsent(container, all.abilitySetting, all.equipmentSetting, all.itemSetting, all.postSetting, all.contentSetting,
-               all.storeSetting, all.questSetting, all.remoteConfigSetting, all.stageSetting, all.gachaSetting);
+    BindAbsent(container, all.abilitySetting, all.equipmentSetting, all.itemSetting, all.postSetting,
+               all.contentSetting, all.storeSetting, all.questSetting, all.remoteConfigSetting, all.stageSetting,
+               all.gachaSetting);
 }
 
 }  // namespace ww
