@@ -30,10 +30,6 @@ std::array<Vec2, 4> CornersOf(const Rect& rect, const Affine& map) {
     return {first, first + right, first + right + up, first + up};
 }
 
-Vec2 PointIn(const Rect& rect, Vec2 fraction) {
-    return rect.min + rect.Size() * fraction;
-}
-
 const Rect& TextureRect(Sprite sprite) {
     return sprite ? sprite.Data().uv : kWhole;
 }

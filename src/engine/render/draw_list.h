@@ -10,6 +10,11 @@
 
 namespace ww {
 
+/// `fraction` runs from (0, 0) at the lower left corner to (1, 1) at the upper right.
+inline Vec2 PointIn(const Rect& rect, Vec2 fraction) {
+    return rect.min + rect.Size() * fraction;
+}
+
 /// A bright band across whatever is painted with it, in screen pixels.
 struct Shine {
     /// A slanted band that enters `area` at progress 0 and has left it at 1. `width` is a fraction of the way.

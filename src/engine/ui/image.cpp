@@ -5,10 +5,6 @@
 namespace ww {
 namespace {
 
-Vec2 PointIn(const Rect& rect, Vec2 fraction) {
-    return rect.min + rect.Size() * fraction;
-}
-
 /// The part of the unit square that a straight fill covers.
 Rect FilledPart(FillDirection direction, float amount) {
     switch (direction) {

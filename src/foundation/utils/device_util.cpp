@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 
 namespace ww {
 namespace {
@@ -25,9 +26,8 @@ float CanvasUtil::GetScaleMatch(bool isLandScapeGame) {
 }
 
 float CanvasUtil::GetCanvasScale(Vec2 targetResolutionSize, float matchWidthOrHeight, bool isLandScapeGame) {
-    const float match = matchWidthOrHeight < 0 ? GetScaleMatch(isLandScapeGame) : Clamp01(matchWidthOrHeight);
-    const Vec2 ratio = Window() / targetResolutionSize;
-    return std::exp2(Lerp(std::log2(ratio.x), std::log2(ratio.y), match));
+    const float match = matchWidthOrHeight < 0 ? GetScaleMatch(isLandScapeGame) : matchWidthOrHeight;
+    return MatchedScale(Window(), targetResolutionSize, match);
 }
 
 Vec2 CanvasUtil::GetResolutionCanvasSize(Vec2 targetResolutionSize, float matchWidthOrHeight) {
