@@ -1,7 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/ui/layout.h"
-#include "engine/ui/ui_component.h"
 
 namespace ww {
 namespace {
@@ -193,8 +192,6 @@ void RectTransform::Place(Vec2 anchoredPosition) {
     if (std::exchange(_size, size) == size) return;
     PlaceChildren();
     Layout::Invalidate(*this);
-    for (const auto& component : Self().Components())
-        if (auto* ui = dynamic_cast<UiComponent*>(component.get())) ui->OnRectChanged();
 }
 
 void RectTransform::PlaceChildren() {

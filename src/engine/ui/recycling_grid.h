@@ -41,8 +41,6 @@ public:
 
     /// The cells that exist, in the order of their items.
     std::vector<Ref<Object>> Cells() const { return {_cells.begin(), _cells.end()}; }
-    /// The item that the first of them shows.
-    int FirstIndex() const { return _firstIndex; }
 
     CellGrid grid;
     /// Room before the first line, for other children of the content. Read at the next refill or reload.

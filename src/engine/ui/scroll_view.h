@@ -29,9 +29,6 @@ public:
     float MaxOffset() const { return Measure().MaxOffset(); }
 
     void StopMovement() { _velocity = 0; }
-    /// Of the offset, per second.
-    float Velocity() const { return _velocity; }
-    bool IsDragging() const { return _dragging; }
 
     bool Catches(Vec2 point) const override { return GetRect().LocalRect().Contains(point); }
     void OnDragPossible(const PointerEvent&) override { StopMovement(); }
@@ -72,6 +69,7 @@ private:
     float PointerOffset(const PointerEvent& event) const;
 
     mutable Ref<RectTransform> _content;
+    /// Of the offset, per second.
     float _velocity = 0;
     bool _dragging = false;
     /// While dragging: where the pointer was last, and how far it has pulled past an end.

@@ -17,8 +17,6 @@ public:
     virtual bool Catches(Vec2 /*point*/) const { return false; }
     /// The length that this would like its rectangle to have. A height is asked for once the width is settled.
     virtual std::optional<float> PreferredLength(Axis) const { return std::nullopt; }
-    /// The rectangle has another size; the object may be inactive.
-    virtual void OnRectChanged() {}
 
 protected:
     /// To be called when `PreferredLength` has changed.
