@@ -103,7 +103,8 @@ void HorizontalSnapScrollView::StartLerpingContent(int index) {
 void HorizontalSnapScrollView::StartLerping(int targetIndex) {
     _currVal = _wayPoints[targetIndex];
     const Vec2 end{-_contentMaxX * _currVal, contentRoot->AnchoredPosition().y};
-    TweenProperty(*contentRoot, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end, snappingTime)
+    TweenProperty(*contentRoot, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end,
+                  snappingTime)
         .SetEase(Ease::InOutQuad);
 }
 

@@ -18,8 +18,8 @@ protected:
     ~ISnapListen() = default;
 };
 
-/// Turns the horizontal `ScrollView` of its object into a pager, with a dot for each page. The pages are the children of
-/// `contentRoot`, all as wide as the first.
+/// Turns the horizontal `ScrollView` of its object into a pager, with a dot for each page. The pages are the children
+/// of `contentRoot`, all as wide as the first.
 class HorizontalSnapScrollView : public Component, public PressHandler {
 public:
     void Describe(Schema& schema) override;

@@ -13,7 +13,9 @@ using PopupManagerSettings2 = PopupManagerSettings;
 /// then calls `InitPopups`.
 class PopupManager2 final : public Service, public PopupQueue {
 public:
-    PopupManager2(RectTransform& popupRoot, PopupManagerSettings2 settings) { Configure(popupRoot, std::move(settings)); }
+    PopupManager2(RectTransform& popupRoot, PopupManagerSettings2 settings) {
+        Configure(popupRoot, std::move(settings));
+    }
 
     /// Gathers the listed popups' instances under the popup root, prepares them and begins to serve requests.
     void InitPopups();
@@ -24,7 +26,9 @@ public:
     void AddPopupAction(PopupAction actionType, std::string popupName, float delay = 0) {
         Enqueue(actionType, std::move(popupName), delay);
     }
-    void ChangePopup(std::string showingPopup, float delay = 0) { Enqueue(PopupAction::Change, std::move(showingPopup), delay); }
+    void ChangePopup(std::string showingPopup, float delay = 0) {
+        Enqueue(PopupAction::Change, std::move(showingPopup), delay);
+    }
     void PopHideAll() { Enqueue(PopupAction::PopHideAll, "", 0); }
 
     using PopupQueue::HidePopup;

@@ -76,7 +76,8 @@ Routine PopupQueue::ServeNext() {
     try {
         co_await Run(request);
     } catch (const std::exception& error) {
-        Errors::Report(fmt::format("popup request {} '{}'", ToString(request.actionType), request.popupName), error.what());
+        Errors::Report(fmt::format("popup request {} '{}'", ToString(request.actionType), request.popupName),
+                       error.what());
     }
 }
 
@@ -157,7 +158,8 @@ void PopupQueue::ReopenBelow(const PopupView& closing) {
 }
 
 void PopupQueue::NotifyChanged() const {
-    if (_settings.onChangedPopupList) Guarded("the popup list's callback", [&] { _settings.onChangedPopupList(showingPopupList); });
+    if (_settings.onChangedPopupList)
+        Guarded("the popup list's callback", [&] { _settings.onChangedPopupList(showingPopupList); });
 }
 
 }  // namespace ww

@@ -36,8 +36,12 @@ struct PopupManagerSettings {
 /// at a time, and one that fails is reported and dropped.
 class PopupQueue {
 public:
-    void ShowPopup(std::string showingPopup, float delay = 0) { Enqueue(PopupAction::Show, std::move(showingPopup), delay); }
-    void HidePopup(std::string hidingPopup, float delay = 0) { Enqueue(PopupAction::Hide, std::move(hidingPopup), delay); }
+    void ShowPopup(std::string showingPopup, float delay = 0) {
+        Enqueue(PopupAction::Show, std::move(showingPopup), delay);
+    }
+    void HidePopup(std::string hidingPopup, float delay = 0) {
+        Enqueue(PopupAction::Hide, std::move(hidingPopup), delay);
+    }
     void PopHidePopup(float delay = 0) { Enqueue(PopupAction::PopHide, "", delay); }
     /// Shows the popup once no other is shown or asked for.
     void AddWaitingPopupQueue(std::string waitPopupName, float delay = 0);

@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/ui/image.h"
+#include "foundation/utils/routine_extensions.h"
 #include "foundation/widgets/canvas_root_object.h"
 
 namespace ww {
@@ -11,6 +12,11 @@ namespace {
 constexpr float kMeasureDelay = 0.05f;
 constexpr float kStartScale = 0.5f;
 constexpr float kDimmingAlpha = 0.5f;
+
+/// Lets a tween that is already running, or a wait, stand where a routine is expected.
+Routine WaitFor(auto awaitable) {
+    co_await awaitable;
+}
 
 }  // namespace
 
@@ -71,10 +77,13 @@ Routine PopupView::ShowPopup(bool isReOpen) {
     _popupTrs->SetLocalPosition(_oriLocalPos);
     if (dimmingHave) _dimmingImg->SetEnabled(true);
 
-    const Wait entrance = Enter();
+    Routine entrance = Enter();
     const bool onlyFades = popupShowType == PopupShowTransitionType::None;
     if (isReOpen) {
-        if (onlyFades) co_await entrance;
+        if (onlyFades)
+            co_await entrance;
+        else
+            RoutineExtensions::StartOwned(*this, std::move(entrance));
         SetGoodsArea();
         IsShown = true;
     } else {
@@ -83,7 +92,7 @@ Routine PopupView::ShowPopup(bool isReOpen) {
     }
 }
 
-Wait PopupView::Enter() {
+Routine PopupView::Enter() {
     using enum PopupShowTransitionType;
     if (popupShowType == Custom) return ShowPopupCustom();
     if (popupShowType != None) _popupRoot->SetAlpha(startPopupAlpha);
@@ -91,7 +100,7 @@ Wait PopupView::Enter() {
     switch (popupShowType) {
         case ScaleUp:
             _popupTrs->SetLocalScale(Vec2(kStartScale));
-            return TweenScale(*_popupTrs, 1.f, showingTime).SetEase(showEase);
+            return WaitFor(TweenScale(*_popupTrs, 1.f, showingTime).SetEase(showEase));
         case Up:
             return SlideIn(-kUp);
         case Down:
@@ -101,13 +110,13 @@ Wait PopupView::Enter() {
         case Right:
             return SlideIn(kRight);
         default:
-            return Seconds(showingTime);
+            return WaitFor(Seconds(showingTime));
     }
 }
 
-Tween PopupView::SlideIn(Vec2 side) {
+Routine PopupView::SlideIn(Vec2 side) {
     _popupTrs->SetLocalPosition(side * _screenSize);
-    return TweenLocalMove(*_popupTrs, {}, showingTime).SetEase(showEase);
+    return WaitFor(TweenLocalMove(*_popupTrs, {}, showingTime).SetEase(showEase));
 }
 
 Routine PopupView::HidePopup(bool isTemporaryHide) {
@@ -117,28 +126,37 @@ Routine PopupView::HidePopup(bool isTemporaryHide) {
     IsShown = false;
     if (isTemporaryHide) co_return;
 
-    const Wait exit = Leave();
-    co_await exit;
+    co_await Leave();
     OnHidden();
     IsShown = false;
 }
 
-Wait PopupView::Leave() {
+Routine PopupView::Leave() {
     using enum PopupHideTransitionType;
     switch (popupHideType) {
         case ScaleDown:
-            return TweenScale(*_popupTrs, 0.f, hidingTime).SetEase(hideEase);
+            return WaitFor(TweenScale(*_popupTrs, 0.f, hidingTime).SetEase(hideEase));
         case Up:
         case Down:
-            return TweenLocalMoveY(*_popupTrs, _screenSize.y * (popupHideType == Up ? 1 : -1), hidingTime).SetEase(hideEase);
+            return WaitFor(TweenLocalMoveY(*_popupTrs, _screenSize.y * (popupHideType == Up ? 1 : -1), hidingTime)
+                               .SetEase(hideEase));
         case Left:
         case Right:
-            return TweenLocalMoveX(*_popupTrs, _screenSize.x * (popupHideType == Right ? 1 : -1), hidingTime).SetEase(hideEase);
+            return WaitFor(TweenLocalMoveX(*_popupTrs, _screenSize.x * (popupHideType == Right ? 1 : -1), hidingTime)
+                               .SetEase(hideEase));
         case Custom:
             return HidePopupCustom();
         default:
-            return Seconds(hidingTime);
+            return WaitFor(Seconds(hidingTime));
     }
+}
+
+Routine PopupView::ShowPopupCustom() {
+    co_await NextFrame();
+}
+
+Routine PopupView::HidePopupCustom() {
+    co_await NextFrame();
 }
 
 void PopupView::SetDimmingTween(bool enable, float time) {

@@ -8,7 +8,6 @@ namespace ww {
 class CanvasRootObject;
 class Image;
 class RectTransform;
-class Tween;
 
 WW_ENUM(PopupShowTransitionType, None, ScaleUp, Up, Down, Left, Right, Custom);
 WW_ENUM(PopupHideTransitionType, None, ScaleDown, Up, Down, Left, Right, Custom);
@@ -37,9 +36,9 @@ public:
     virtual Routine HidePopup(bool isTemporaryHide);
     void HideDone() { IsShown = false; }
 
-    /// The `Custom` transitions: each starts its motion and says what to wait for.
-    virtual Wait ShowPopupCustom() { return NextFrame(); }
-    virtual Wait HidePopupCustom() { return NextFrame(); }
+    /// The `Custom` transitions: they move the panel, and make it visible, themselves.
+    virtual Routine ShowPopupCustom();
+    virtual Routine HidePopupCustom();
 
     /// Also what the close button calls.
     virtual void OnPressedBackKey() = 0;
@@ -76,9 +75,10 @@ private:
     bool PreInitDimming();
     bool ReportMissing(std::string_view problem) const;
     void GetScreenSize();
-    Wait Enter();
-    Wait Leave();
-    Tween SlideIn(Vec2 side);
+    /// These start the motion; their routine waits for its end.
+    Routine Enter();
+    Routine Leave();
+    Routine SlideIn(Vec2 side);
 
     Ref<RectTransform> _popupCanvasTrs;
     Vec2 _oriLocalPos{};
