@@ -6,20 +6,14 @@
 
 namespace ww {
 
-GlSurface::Video::Video(Kind kind) {
+GlSurface::GlSurface(Kind kind) : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Stays on until the process ends, because the graphics driver leaks when it is unloaded.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no usable display: {}", SDL_GetError());
-}
 
-GlSurface::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-GlSurface::GlSurface(Kind kind)
-    : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
     // Without a display SDL falls back on a driver that shows nothing; that is only right when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy"))
@@ -40,3 +34,14 @@ GlSurface::GlSurface(Kind kind)
 }
 
 }  // namespace ww
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers and D-Bus never give back a little of what they take.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

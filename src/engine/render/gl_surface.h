@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
-
 struct SDL_Window;
 
 namespace ww {
 
-/// SDL's video system with one window and its current OpenGL ES 3 context. Throws when there is none to be had.
+/// One window and its current OpenGL ES 3 context. Throws when there is none to be had.
 class GlSurface {
 public:
     enum class Kind { OnScreen, Offscreen };
@@ -19,13 +17,6 @@ public:
     SDL_Window* Handle() const { return _window.get(); }
 
 private:
-    struct Video {
-        explicit Video(Kind kind);
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
-    Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
 };

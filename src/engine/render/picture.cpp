@@ -4,7 +4,6 @@
 #include <stb_image_write.h>
 
 #include "engine/core/error.h"
-#include "engine/core/per_run.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl_renderer.h"
@@ -38,7 +37,8 @@ Picture Picture::OfScreen() {
 }
 
 Picture::Picture(const DrawList& list) : _width(ToInt(list.ScreenSize().x)), _height(ToInt(list.ScreenSize().y)) {
-    Studio& studio = PerRun<Studio>();
+    // Kept until the process ends: the atlas never changes, and loading it is slow.
+    static Studio& studio = *new Studio;
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _width, _height);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Fail("cannot draw a picture of {}x{}", _width, _height);
