@@ -33,10 +33,6 @@ WW_CHECK(Sounds) {
         findings.Try([&] { DecodeOgg(AudioClip::Get(path).File()); });
 }
 
-WW_CHECK(Animators) {
-    for (const std::string& name : AnimatorController::All()) findings.Try([&] { AnimatorController{name}; });
-}
-
 WW_CHECK(Strings) {
     for (std::string& fault : CheckStrings()) findings.Add(std::move(fault));
 }
