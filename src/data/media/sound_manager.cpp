@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "engine/text/strings.h"
+#include "foundation/widgets/button_sound.h"
 
 namespace ww {
 namespace {
@@ -39,6 +40,7 @@ void SoundManager::Awake() {
     Self().KeepAcrossScenes();
     _bgmAudioSource = &Object::Create("BGM", &Self()).Add<AudioSource>();
     GlobalValue::Get().OnGlobalValueUpdated.Subscribe(this, &SoundManager::SettingOption);
+    ButtonSound::OnPlay().Subscribe(this, [this](const std::string& path) { Play(path, SoundType::UI); });
 }
 
 void SoundManager::Play(std::string_view path, SoundType soundType, float volume, float pitch, float delay) {

@@ -112,7 +112,8 @@ bool RecyclingListView::CheckChildItems() {
 }
 
 void RecyclingListView::OnScrollChanged(float) {
-    if (!ignoreScrollChange) ReorganiseContent(false);
+    // A ring built before the owner has set the callbacks would never be prepared.
+    if (!ignoreScrollChange && ItemCallback) ReorganiseContent(false);
 }
 
 int RecyclingListView::GetFirstVisibleIndex(float position) const {
