@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -9,28 +8,9 @@
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "support/temp_folder.h"
 
 namespace ww {
-
-/// A fresh folder that is removed with this object.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "wickward-XXXXXX";
-        if (!mkdtemp(pattern.data())) Fail("cannot create {}", pattern);
-        _path = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// Fails its test on any error that the test did not take with `Errors::Take`.
 class ErrorFreeTest : public testing::Test {

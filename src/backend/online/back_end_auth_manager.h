@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/async/container.h"
+#include "engine/async/promise.h"
+#include "engine/core/enum.h"
+
+namespace ww {
+
+class BackEndClient;
+class GamesService;
+
+WW_ENUM(LoginType, None, Guest, GooglePlay, Apple);
+WW_ENUM(LogoutType, Retrying, CompletelyLogout, Logout);
+
+struct CountryUtil {
+    /// "US" for any locale that is not in the table.
+    static std::string Get2LetterISOCodeFromLocaleCode(std::string_view localeCode);
+};
+
+/// Signs the player in and out, and remembers how, so that the next start signs in by itself. A refusal by the back end
+/// rejects with a `BackEndException`.
+class BackEndAuthManager final : public Service {
+public:
+    void Initialize() override;
+
+    bool IsInitialized() const;
+    bool TryInit();
+    /// With the stored token when this device has an account; afresh when it has none, or the token is void.
+    Promise<> TryLogin(LoginType type);
+    Promise<> TryGetUserInfo();
+    /// Always resolves.
+    Promise<> TryUpdateCountryCode();
+    /// Links the guest account to the platform's. After a rejection with "409" (the identity has an account already)
+    /// `CurLoggedInType` is the platform's kind: whoever asks the player must set it back to `Guest` unless they
+    /// switch.
+    Promise<> ChangeGuestToFederation(LoginType type);
+    /// Deletes the account.
+    Promise<> SignOut(const std::string& reason = {});
+    /// Ends or marks the sign-in, and loads the start-up scene without the fader.
+    void GoSplash(LogoutType type);
+
+    /// The setters store their value on the device.
+    LoginType LastLoginType() const { return _lastLoginType; }
+    void SetLastLoginType(LoginType type);
+    /// False until the first `TryLogin` has read it.
+    bool IsCreatedAccount() const { return _isCreatedAccount; }
+    void SetIsCreatedAccount(bool created);
+
+    LoginType CurLoggedInType = LoginType::None;
+    /// The start-up screen is to sign in again by itself.
+    bool IsDuplicatedAccount = false;
+
+private:
+    Promise<> LoginAndGetNewRefreshToken(LoginType type);
+    Promise<> LoginByFederation(const std::string& idToken);
+    Promise<std::string> GetIdToken();
+    void OnAccountReady(LoginType type);
+
+    Inject<BackEndClient> _client;
+    Inject<GamesService> _gamesService;
+    LoginType _lastLoginType = LoginType::None;
+    bool _isCreatedAccount = false;
+};
+
+}  // namespace ww

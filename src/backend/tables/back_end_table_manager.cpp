@@ -1,0 +1,164 @@
+#include "backend/tables/back_end_table_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "backend/reply.h"
+#include "backend/tables/default_config.h"
+#include "data/sheet/rows.h"
+#include "services/client/back_end_extensions.h"
+
+namespace ww {
+namespace {
+
+Error NoRowError(const std::string& tableName) {
+    return Error("일치하는 inDate가 없습니다. tableName: " + tableName);
+}
+
+}  // namespace
+
+void BackEndTableManager::Initialize() {
+    const Container& container = Container::Current();
+    _models = {
+        {TableNames::player, &container.Resolve<PlayerModel>()},
+        {TableNames::upgrade, &container.Resolve<UpgradeModel>()},
+        {TableNames::equipment, &container.Resolve<EquipmentModel>()},
+        {TableNames::consumable, &container.Resolve<ConsumableModel>()},
+        {TableNames::quest, &container.Resolve<QuestModel>()},
+        {TableNames::daily, &container.Resolve<DailyModel>()},
+        {TableNames::ranking, &container.Resolve<RankingModel>()},
+        {TableNames::purchase, &container.Resolve<PurchaseModel>()},
+    };
+    for (const std::string& tableName : _models.Keys()) ResetToDefaults(tableName);
+}
+
+std::vector<Promise<>> BackEndTableManager::LoadAllTables() {
+    _load.emplace();
+    _emptyTables.clear();
+    _inDates.Clear();
+    _transactionQueue.clear();
+    _hasWriteFailed = false;
+    _unheardFailure = nullptr;
+    OnReload.Invoke();
+
+    std::vector<Promise<>> loads;
+    for (const std::string& tableName : _models.Keys()) loads.push_back(LoadTable(tableName));
+    return loads;
+}
+
+Promise<> BackEndTableManager::LoadTable(const std::string& tableName) {
+    const Reply reply("테이블 로드 실패");
+    _client->GetMyRow(tableName, reply);
+    return reply.Then(&*_load, [this, tableName](const BackEndAnswer& answer) {
+        if (answer.Rows().empty()) {
+            // The model may still hold the account that was signed in before.
+            ResetToDefaults(tableName);
+            _emptyTables.push_back(tableName);
+            return;
+        }
+        const std::string inDate = BackEndExtensions::GetInDateInArray(answer, 0);
+        Within(fmt::format("table \"{}\"", tableName), [&] { _models.At(tableName)->SyncWithRow(answer.Rows()[0]); });
+        _inDates.TryAdd(tableName, inDate);
+    });
+}
+
+std::vector<Promise<>> BackEndTableManager::InsertTablesIfEmpty() {
+    std::vector<Promise<>> inserts;
+    for (const std::string& tableName : _emptyTables) {
+        const Reply reply("테이블 Insert 실패");
+        _client->InsertRow(tableName, GetModel(tableName).GetParam(), reply);
+        inserts.push_back(reply.Then(&*_load, [this, tableName](const BackEndAnswer& answer) {
+            _inDates.TryAdd(tableName, answer.value.at("inDate"));
+            std::erase(_emptyTables, tableName);
+        }));
+    }
+    return inserts;
+}
+
+const std::string& BackEndTableManager::GetTableInDate(const std::string& tableName) const {
+    if (!_inDates.Contains(tableName)) throw NoRowError(tableName);
+    return _inDates.At(tableName);
+}
+
+Promise<> BackEndTableManager::UpdateMyTable(const std::string& tableName, const Param& param, int triedCount,
+                                             bool isIgnoreQuit) {
+    if (triedCount >= 1) _failedUpdate.reset();
+    if (!_inDates.Contains(tableName)) return Promise<>::Rejected(NoRowError(tableName));
+    if (TransactionValue* queued = FindQueued(tableName))
+        for (const auto& column : param.items())
+            if (queued->param.contains(column.key())) queued->param[column.key()] = column.value();
+
+    const Reply reply;
+    _client->UpdateRow(tableName, GetTableInDate(tableName), param, reply);
+    return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
+        if (answer.IsSuccess()) return Promise<>::Resolved();
+        _failedUpdate = {tableName, param};
+        return FailWrite({"테이블 Update 실패" + tableName, answer}, triedCount + 1, {}, !isIgnoreQuit, load);
+    });
+}
+
+void BackEndTableManager::AddTransactionUpdate(const std::string& tableName, const Param& param) {
+    if (TransactionValue* queued = FindQueued(tableName))
+        queued->param.update(param);
+    else
+        _transactionQueue.push_back({tableName, GetTableInDate(tableName), param});
+}
+
+Promise<> BackEndTableManager::RunTransactionWrite(int triedCount, Resume onResolveIfError, bool ignorePopup) {
+    if (triedCount >= 1) _failedTransaction.clear();
+    if (_transactionQueue.empty()) return Promise<>::Resolved();
+
+    // What is gathered from here on belongs to the next transaction.
+    const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
+    const Reply reply;
+    _client->TransactionWrite(values, reply);
+    return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
+        if (answer.IsSuccess()) return Promise<>::Resolved();
+        if (!ignorePopup) _failedTransaction = values;
+        return FailWrite({"TransactionErr", answer}, triedCount + 1, onResolveIfError, !ignorePopup, load);
+    });
+}
+
+Promise<> BackEndTableManager::FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve,
+                                         bool tell, const Lifetime& load) {
+    // A load that began after the write was sent is already the recovery.
+    if (!load.Alive()) return Promise<>::Rejected(error);
+    _hasWriteFailed = true;
+    const auto raise = [=, this] { OnUpdateErrorAction.Invoke(error, triedCount, onResolve); };
+    if (tell && OnUpdateErrorAction.Empty())
+        _unheardFailure = raise;
+    else if (tell)
+        raise();
+    return Promise<>::Rejected(error);
+}
+
+void BackEndTableManager::AddUpdateErrorHandler(const Tracked* owner, ErrorHandler handler) {
+    OnUpdateErrorAction.Subscribe(owner, std::move(handler));
+    if (const auto raise = std::exchange(_unheardFailure, nullptr)) raise();
+}
+
+Promise<> BackEndTableManager::WriteColumns(const std::string& tableName, const std::vector<std::string>& columns) {
+    return UpdateMyTable(tableName, GetModel(tableName).GetParam(columns));
+}
+
+void BackEndTableManager::QueueColumns(const std::string& tableName, const std::vector<std::string>& columns) {
+    AddTransactionUpdate(tableName, GetModel(tableName).GetParam(columns));
+}
+
+void BackEndTableManager::ResetErrorData() {
+    _failedUpdate.reset();
+    _failedTransaction.clear();
+}
+
+void BackEndTableManager::ResetToDefaults(const std::string& tableName) {
+    ParamBase& model = *_models.At(tableName);
+    model.ReAllocProperties();
+    model.PasteValues(DefaultConfig::Load().RowOf(tableName));
+}
+
+TransactionValue* BackEndTableManager::FindQueued(const std::string& tableName) {
+    const auto queued = std::ranges::find(_transactionQueue, tableName, &TransactionValue::table);
+    return queued == _transactionQueue.end() ? nullptr : &*queued;
+}
+
+}  // namespace ww

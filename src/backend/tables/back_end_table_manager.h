@@ -1,0 +1,86 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/models/param_base.h"
+#include "data/config/names.h"
+#include "engine/async/container.h"
+#include "engine/async/promise.h"
+#include "engine/core/ordered_map.h"
+
+namespace ww {
+
+/// Moves the eight row models to and from their tables. A failed write is never sent again: its hook leads back to the
+/// start-up screen, whose reload drops what was not written.
+class BackEndTableManager final : public Service {
+public:
+    using Resume = std::function<void()>;
+    using ErrorHandler = std::function<void(const std::exception& error, int triedCount, const Resume& onResolve)>;
+
+    struct ErrorUpdateData {
+        std::string tableName;
+        Param param;
+    };
+
+    void Initialize() override;
+    void Dispose() override { _inDates.Clear(); }
+
+    /// One promise per table. Drops every unsent change, and the answers of any earlier load.
+    std::vector<Promise<>> LoadAllTables();
+    /// One promise for each table in which the last load found no row.
+    std::vector<Promise<>> InsertTablesIfEmpty();
+    /// Throws before the table is loaded.
+    const std::string& GetTableInDate(const std::string& tableName) const;
+    const ParamBase& GetModel(const std::string& tableName) const { return *_models.At(tableName); }
+
+    /// Writes columns of one table now. Those of them that also wait for a transaction take the new value there.
+    Promise<> UpdateMyTable(const std::string& tableName, const Param& param, int triedCount = 3,
+                            bool isIgnoreQuit = false);
+    /// Gathers columns for the next transaction, whoever sends it. Later values win.
+    void AddTransactionUpdate(const std::string& tableName, const Param& param);
+    /// Sends all that is gathered, to succeed or fail as one. Resolves at once when there is nothing.
+    Promise<> RunTransactionWrite(int triedCount = 0, Resume onResolveIfError = {}, bool ignorePopup = false);
+
+    /// `UpdateMyTable` and `AddTransactionUpdate` with the present values of the table's own model.
+    Promise<> WriteColumns(const std::string& tableName, const std::vector<std::string>& columns);
+    void QueueColumns(const std::string& tableName, const std::vector<std::string>& columns);
+
+    const std::optional<ErrorUpdateData>& FailedUpdate() const { return _failedUpdate; }
+    const std::vector<TransactionValue>& FailedTransaction() const { return _failedTransaction; }
+    void ResetErrorData();
+    /// The models may differ from the server until the next load.
+    bool HasWriteFailedSinceLoad() const { return _hasWriteFailed; }
+    /// Subscribes to `OnUpdateErrorAction`. A failure since the last load that nobody heard is handed over at once.
+    void AddUpdateErrorHandler(const Tracked* owner, ErrorHandler handler);
+
+    /// Hears of each failed write, with its attempt count, before the write's promise rejects.
+    Event<const std::exception&, int, const Resume&> OnUpdateErrorAction;
+    /// A load has begun: whatever was remembered of the old rows is void.
+    Event<> OnReload;
+
+private:
+    Promise<> FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve, bool tell,
+                        const Lifetime& load);
+    Promise<> LoadTable(const std::string& tableName);
+    void ResetToDefaults(const std::string& tableName);
+    TransactionValue* FindQueued(const std::string& tableName);
+
+    Inject<BackEndClient> _client;
+    OrderedMap<std::string, ParamBase*> _models;
+    OrderedMap<std::string, std::string> _inDates;
+    std::vector<std::string> _emptyTables;
+    std::vector<TransactionValue> _transactionQueue;
+    std::optional<ErrorUpdateData> _failedUpdate;
+    std::vector<TransactionValue> _failedTransaction;
+    bool _hasWriteFailed = false;
+    /// Raises the failure that found no handler.
+    std::function<void()> _unheardFailure;
+    /// Owns the continuations of the newest load, so that the next load ends them.
+    std::optional<Tracked> _load;
+};
+
+}  // namespace ww
