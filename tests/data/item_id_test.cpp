@@ -13,9 +13,13 @@ using testing::Pair;
 
 TEST(ItemIds, NameTheirTypeDesignAndRank) {
     using enum ItemType;
-    const std::pair<const char*, ItemType> types[] = {
-        {"item_gold", Gold},   {"item_mergePart_7", MergePart}, {"item_weapon_25", Equipment}, {"item_random_scroll_0", Random},
-        {"qv_daily_0", Daily}, {"item_mergepart_7", None},      {"gold", None}};
+    const std::pair<const char*, ItemType> types[] = {{"item_gold", Gold},
+                                                      {"item_mergePart_7", MergePart},
+                                                      {"item_weapon_25", Equipment},
+                                                      {"item_random_scroll_0", Random},
+                                                      {"qv_daily_0", Daily},
+                                                      {"item_mergepart_7", None},
+                                                      {"gold", None}};
     for (const auto& [id, type] : types) EXPECT_EQ(StringExtension::GetItemType(id), type) << id;
 
     EXPECT_EQ(StringExtension::GetEquipmentItemId("item_Weapon_2", ItemRank::Epic1), "item_weapon_25");

@@ -1,8 +1,7 @@
-#include "engine/device/preferences.h"
-
 #include "data/config/global_value.h"
 #include "data/data_test.h"
 #include "data/media/graphic_manager.h"
+#include "engine/device/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 

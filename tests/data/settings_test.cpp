@@ -49,7 +49,8 @@ TEST_F(SettingsTest, ContentsKeepRowOrderAndReadTheirPeriods) {
                             FieldsAre(ContentType::ComingSoon, DateTime::Min(), 0, 0)));
 
     Parse("GoldDungeonChart", R"([{"stageIndex": 9}])");
-    Parse("GoldDungeonChart", R"([{"stageIndex": 2, "baseHp": 5, "baseDamage": 6, "rewardInfo": "a/1"}, {"stageIndex": 1}])");
+    Parse("GoldDungeonChart",
+          R"([{"stageIndex": 2, "baseHp": 5, "baseDamage": 6, "rewardInfo": "a/1"}, {"stageIndex": 1}])");
     EXPECT_THAT(settings.contentSetting.contentStageInfoDic.At(ContentType::Gold),
                 ElementsAre(FieldsAre(1, 5, 6, "a/1"), FieldsAre(0, 0, 0, "")));
 }
@@ -107,7 +108,8 @@ TEST_F(SettingsTest, WeightedDrawsFollowTheWeightsAndNeverMiss) {
     Parse("EpicEquipmentGacha", R"([{"itemId": "a", "percent": 1}, {"itemId": "b", "percent": 3}, {"itemId": "c"}])");
     std::map<std::string, int> drawn;
     for (int i = 0; i < 4000; ++i) ++drawn[settings.gachaSetting.GetEpicItemId("Equipment")];
-    EXPECT_THAT(drawn, ElementsAre(Pair("a", testing::AllOf(testing::Gt(900), testing::Lt(1100))), Pair("b", testing::_)));
+    EXPECT_THAT(drawn,
+                ElementsAre(Pair("a", testing::AllOf(testing::Gt(900), testing::Lt(1100))), Pair("b", testing::_)));
 
     // With the smallest weight there is, half of all draws land on the very end.
     const DailyShopRateDic tiny{{5, std::numeric_limits<float>::denorm_min()}, {10, 0}};

@@ -58,11 +58,11 @@ TEST_F(StageSheetTest, EveryColumnReachesItsFieldInBothForms) {
         const StageInfo& info = stage.stageInfo;
         ASSERT_EQ(stage.enemyInfos.size(), 4u);
         const EnemyInfo& row = stage.enemyInfos[0];
-        EXPECT_THAT((std::vector{row.summonStartTime, row.summonEndTime, row.summonPerSecond, row.summonDelay,
-                                 row.fixedDegree, row.cameraOffset, row.ignoreDirection, row.moveSpeed,
-                                 row.healthMultiply, row.damageMultiply, info.baseHealth, info.baseDamage,
-                                 info.baseSpeed, info.baseCameraOffset, info.stageEndTime}),
-                    ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+        EXPECT_THAT(
+            (std::vector{row.summonStartTime, row.summonEndTime, row.summonPerSecond, row.summonDelay, row.fixedDegree,
+                         row.cameraOffset, row.ignoreDirection, row.moveSpeed, row.healthMultiply, row.damageMultiply,
+                         info.baseHealth, info.baseDamage, info.baseSpeed, info.baseCameraOffset, info.stageEndTime}),
+            ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
         const auto [x, y, width, height] = info.stageSize;
         EXPECT_THAT((std::vector{x, y, width, height}), ElementsAre(-15, -10, 15, 10.5));
         EXPECT_EQ(info.backgroundID, "hollow");
@@ -146,9 +146,8 @@ TEST_F(SheetDownloaderTest, ABattleCannotChangeTheCachedStage) {
     server->rows = TypedRows(CSVReader::Read("served.csv"));
     std::vector<float> seen;
     for (int battle = 0; battle < 2; ++battle)
-        SheetDownloader::DownloadStage("StageTest", [&](StageData stage) {
-            seen.push_back(stage.stageInfo.baseHealth += 300);
-        });
+        SheetDownloader::DownloadStage("StageTest",
+                                       [&](StageData stage) { seen.push_back(stage.stageInfo.baseHealth += 300); });
     EXPECT_THAT(seen, ElementsAre(311, 311));
     EXPECT_EQ(server->requests, 2);
 }

@@ -1,7 +1,6 @@
-#include "data/skill/skill_data.h"
-
 #include "data/data_test.h"
 #include "data/sheet/csv_reader.h"
+#include "data/skill/skill_data.h"
 
 namespace ww {
 namespace {
@@ -33,8 +32,10 @@ TEST_F(SkillDataTest, EquipmentLinesTakeTheirIdFromKeyRankAndPlace) {
     LoadEquipment("t,12,3,17_Damaged,12.5%,2.5,3,1202_Heal,20\nt,,,1,,,,1104,5\nt,,4,1,,,,1104,5");
     const auto& lines = SkillData::GetEquipmentSkillInfo("12");
     ASSERT_THAT(lines, SizeIs(3));
-    EXPECT_THAT(lines[0], testing::FieldsAre(EquipmentTriggerID::Damaged, 0.125f, 2.5f, 3, SkillID::EQ_InstantHeal, 20, 1230));
-    EXPECT_THAT(lines[1], testing::FieldsAre(EquipmentTriggerID::Passive, -1, -1, -1, SkillID::EQ_GlobalDamage, 5, 1231));
+    EXPECT_THAT(lines[0],
+                testing::FieldsAre(EquipmentTriggerID::Damaged, 0.125f, 2.5f, 3, SkillID::EQ_InstantHeal, 20, 1230));
+    EXPECT_THAT(lines[1],
+                testing::FieldsAre(EquipmentTriggerID::Passive, -1, -1, -1, SkillID::EQ_GlobalDamage, 5, 1231));
     EXPECT_EQ(lines[2].equipmentSkillID, 1240);
 
     EXPECT_THAT([] { LoadEquipment("t,12,3,1,,,,1104,5%"); }, FailsWith("Equipment: line 1230: column \"skillVar\""));
@@ -61,13 +62,14 @@ TEST_F(SkillDataTest, EquipmentTextsJoinTheLinesOfATier) {
         "t,,2,9,25%,10,2,1212,8\n"
         "t,,3,6,,1220,3,1212,0\nt,,,19,,30,,1110,-5\n"
         "t,,4,1,,,,1104,5\nt,,,0,,,,0,0");
-    EXPECT_THAT(SkillData::GetEquipmentDescription(1210),
-                ElementsAre("Torch at level 1, Torch at level 2",
-                            "On a kill (every 10): (<color=#ff2aff>25</color>% chance) Heal <color=#2aff00>1~8%</color> "
-                            "of health (<color=#ff2a00>2</color> per battle)",
-                            "The linked effect works <color=#ff2a00>3</color> times, "
-                            "Below <color=#ffff2a>30%</color> health: Move speed <color=#2aff00>-5%</color>",
-                            "Attack <color=#2aff00>+5%</color>, No effect"));
+    EXPECT_THAT(
+        SkillData::GetEquipmentDescription(1210),
+        ElementsAre("Torch at level 1, Torch at level 2",
+                    "On a kill (every 10): (<color=#ff2aff>25</color>% chance) Heal <color=#2aff00>1~8%</color> "
+                    "of health (<color=#ff2a00>2</color> per battle)",
+                    "The linked effect works <color=#ff2a00>3</color> times, "
+                    "Below <color=#ffff2a>30%</color> health: Move speed <color=#2aff00>-5%</color>",
+                    "Attack <color=#2aff00>+5%</color>, No effect"));
     EXPECT_THROW(SkillData::GetEquipmentDescription({{.equipmentSkillID = 1231}}), Error);
 }
 

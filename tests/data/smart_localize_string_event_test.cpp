@@ -1,6 +1,5 @@
-#include "data/media/smart_localize_string_event.h"
-
 #include "data/data_test.h"
+#include "data/media/smart_localize_string_event.h"
 #include "engine/scene/prefab.h"
 #include "engine/text/localized_text.h"
 
@@ -11,7 +10,8 @@ using SmartLocalizeStringEventTest = WorldTest;
 
 TEST_F(SmartLocalizeStringEventTest, ValuesFillTheLabelAndOutlastItsEntry) {
     WriteAsset("strings/Test/test.txt", "[goal]\nen = {value}/{goalValue}\n[day]\nen = Day {value}\n");
-    WriteAsset("templates/label.xml", R"(<rect name="Label"><SmartLocalizeStringEvent/><LocalizedText key="Test/goal"/></rect>)");
+    WriteAsset("templates/label.xml",
+               R"(<rect name="Label"><SmartLocalizeStringEvent/><LocalizedText key="Test/goal"/></rect>)");
     Object& object = Prefab("label").Instantiate();
     const auto smart = object.Get<SmartLocalizeStringEvent>();
     const auto label = object.Get<LocalizedText>();

@@ -1,7 +1,6 @@
-#include "data/media/sound_manager.h"
-
 #include "data/config/global_value.h"
 #include "data/data_test.h"
+#include "data/media/sound_manager.h"
 
 namespace ww {
 namespace {

@@ -1,7 +1,6 @@
-#include "data/media/sprite_loader.h"
-
 #include "data/data_test.h"
 #include "data/media/addressable_manager.h"
+#include "data/media/sprite_loader.h"
 #include "data/setting/game_setting_installer.h"
 #include "data/setting/game_settings.h"
 

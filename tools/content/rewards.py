@@ -20,9 +20,12 @@ GENERATOR = {"goldStartValue": 2400, "goldAddValue": 400, "expStartValue": 300, 
 
 
 def first_clear(number):
-    """The early stages fill the empty slots, and the end of each theme brings a real step in gear."""
-    reward = {DIA: 100 + 10 * (number // 2), GOLD: 4000 + 2000 * number, SCROLLS: 12 + 2 * number}
-    if number % STAGES_PER_THEME != 0:
+    """The early stages fill the empty slots, and the end of each theme brings a real step in gear. With those for the
+    account's level, the ability points come to the 45 that a full tree takes."""
+    ends_theme = number % STAGES_PER_THEME == 0
+    reward = {DIA: 100 + 10 * (number // 2), GOLD: 4000 + 2000 * number, SCROLLS: 12 + 2 * number,
+              ABILITY_POINT: 2 if ends_theme else 1}
+    if not ends_theme:
         return reward | ({UNCOMMON_BOX: 2} if number < 8 else {RARE_BOX: 1 if number < 16 else 2})
     prizes = ({RARE_BOX: 2}, {EPIC_BOX: 1}, {EPIC_BOX: 1}, {S_BOX: 1}, {EPIC_BOX: 2}, {EPIC_PARTS: 3}, {S_BOX: 2})
     return reward | prizes[number // STAGES_PER_THEME - 1]
@@ -109,7 +112,8 @@ def remote_config():
     }
     for key, value in values.items():
         yield {"configType": key, "value": formats.compact(value)}
-    yield {"configType": "DiscordURL", "value": "https://example.com/wickward/community"}
+    # The community page is the operator's to set; without one, its button opens nothing.
+    yield {"configType": "DiscordURL", "value": ""}
 
 
 def files():

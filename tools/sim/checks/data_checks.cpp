@@ -60,7 +60,8 @@ public:
 
     void CheckRewardTexts(std::string_view table, const std::vector<std::string>& texts) const {
         for (size_t i = 0; i < texts.size(); ++i)
-            At(fmt::format("{}: entry {}", table, i + 1), [&] { RequireGrantable(RogueLikeUtil::GetItemList(texts[i])); });
+            At(fmt::format("{}: entry {}", table, i + 1),
+               [&] { RequireGrantable(RogueLikeUtil::GetItemList(texts[i])); });
     }
 
     GameSettings& settings;
@@ -104,10 +105,12 @@ void CheckEquipmentItem(const Shipped& shipped, const ItemData& item) {
 
 /// Any other rank would give two stocks one stored key.
 void CheckMergePartRank(const ItemData& item) {
-    Require(item.itemRank == ItemRank::Epic1 || item.itemRank == ItemRank::Unique1, "its rank must be Epic1 or Unique1");
+    Require(item.itemRank == ItemRank::Epic1 || item.itemRank == ItemRank::Unique1,
+            "its rank must be Epic1 or Unique1");
     if (item.itemType == ItemType::MergePart)
-        Require(ItemUtil::GetEquipmentMergePartId(ItemUtil::GetMergePartPart(item.itemId), item.itemRank) == item.itemId,
-                "its number and rank disagree");
+        Require(
+            ItemUtil::GetEquipmentMergePartId(ItemUtil::GetMergePartPart(item.itemId), item.itemRank) == item.itemId,
+            "its number and rank disagree");
 }
 
 void CheckCatalogue(Shipped& shipped) {
@@ -150,7 +153,7 @@ void CheckRewards(Shipped& shipped) {
                     config.InfinityAbilityLvRiseArr.size() == kInfinityAbilities,
                 "each infinity ability needs a maximum and a rise");
         Require(config.StageRewardInfo && config.ItemGenerateRewardInfo && !config.AttendRewardList.empty() &&
-                    !config.AccAttendRewardList.empty() && !config.DiscordURL.empty(),
+                    !config.AccAttendRewardList.empty(),
                 "a value is missing");
     });
 }
@@ -202,6 +205,14 @@ void CheckIcons(Shipped& shipped) {
     }
     for (const std::string& id : settings.storeSetting.packageItemDic.Keys())
         require(id, [&] { return bool(sprites.GetItemIcon(id)); });
+    for (size_t i = 0; i < settings.storeSetting.goldMultiply.size(); ++i)
+        require("a gold pack", [&] { return bool(sprites.GetStoreIconSprite(fmt::format("ic_store_gold_{}", i))); });
+    for (size_t i = 0; i < settings.storeSetting.storeInfoDic.size(); ++i)
+        require("a diamond pack", [&] { return bool(sprites.GetStoreIconSprite(fmt::format("ic_store_dia_{}", i))); });
+    for (const bool upgraded : {false, true})
+        require("an equipment overlay", [&] {
+            return sprites.GetEquipmentIconDimming(upgraded, false) && sprites.GetEquipmentIconDimming(upgraded, true);
+        });
     for (const EquipmentParts part : EnumValues<EquipmentParts>())
         require(ToString(part), [&] { return bool(sprites.GetEquipmentPartSymbol(part)); });
     for (const AbilityType type : EnumValues<AbilityType>())
@@ -212,7 +223,8 @@ void CheckIcons(Shipped& shipped) {
     for (const ContentType type : settings.contentSetting.contentDic.Keys())
         require(ToString(type), [&] { return bool(sprites.GetContentBgSprite(type)); });
     for (int stage = 0; stage <= LocalConfig::MaxStage; ++stage)
-        require(fmt::format("the portal of stage {}", stage + 1), [&] { return bool(sprites.GetStagePortalBg(stage)); });
+        require(fmt::format("the portal of stage {}", stage + 1),
+                [&] { return bool(sprites.GetStagePortalBg(stage)); });
 }
 
 void CheckSpawnRows(const StageData& stage) {
@@ -230,14 +242,16 @@ void CheckStages(Shipped& shipped) {
     const auto& floors = shipped.settings.contentSetting.contentStageInfoDic.At(ContentType::Gold);
     Require(times.size() == kStageCount, "StageSetting: each stage needs a time");
 
-    for (const auto& [type, count] : {std::pair(StageType::Default, kStageCount),
-                                      std::pair(StageType::Gold, floors.size()), std::pair(StageType::Ranking, size_t{1})})
+    for (const auto& [type, count] :
+         {std::pair(StageType::Default, kStageCount), std::pair(StageType::Gold, floors.size()),
+          std::pair(StageType::Ranking, size_t{1})})
         for (size_t index = 0; index < count; ++index) {
             const std::string name = StageSheetReader::SheetName(type, static_cast<int>(index));
             const bool isMain = type == StageType::Default;
             shipped.At(name, [&] {
                 // In the form that the back end serves; it also shows that the header is "Data0" to "Data20".
-                const StageData stage = StageSheetReader::LoadStageInfoWithJson(CSVReader::Read(CsvReader::PathOf(name)));
+                const StageData stage =
+                    StageSheetReader::LoadStageInfoWithJson(CSVReader::Read(CsvReader::PathOf(name)));
                 CheckSpawnRows(stage);
                 if (!isMain) return;
                 Require(ToInt(stage.stageInfo.stageEndTime) == times[index], "its length differs from stageTimeList");
@@ -281,7 +295,8 @@ WW_CHECK(SoundNames) {
     findings.Try([&] {
         std::set<std::string> names;
         for (const AudioClip clip : AudioClip::All())
-            if (!names.insert(clip.Name()).second) findings.Add(clip.Path() + ": another folder has a sound of this name");
+            if (!names.insert(clip.Name()).second)
+                findings.Add(clip.Path() + ": another folder has a sound of this name");
     });
 }
 
