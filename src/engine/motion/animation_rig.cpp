@@ -127,7 +127,10 @@ void AnimationRig::Hold(std::span<const AnimationState* const> states, unsigned 
         for (const AnimationTrack& track : state->tracks) {
             Channel* channel = &_channels[track.channel];
             std::erase_if(wanted, [&](const Held& held) { return held.channel == channel; });
-            wanted.push_back({channel, &track, state->layer});
+            const bool contested = channel->blend && std::ranges::any_of(wanted, [&](const Held& held) {
+                                       return held.layer < state->layer && held.channel->owner == channel->owner;
+                                   });
+            wanted.push_back({channel, &track, state->layer, contested});
         }
     }
 
@@ -169,7 +172,8 @@ void AnimationRig::Write(std::span<const float> times) {
             held.settledKey = -1;
             channel.blend(channel.field, from.value.get(), to.value.get(),
                           Eased(to.ease, (time - from.time) / (to.time - from.time)));
-        } else if (const int key = next == 0 ? 0 : static_cast<int>(next) - 1; key != held.settledKey) {
+        } else if (const int key = next == 0 ? 0 : static_cast<int>(next) - 1;
+                   key != held.settledKey || held.contested) {
             held.settledKey = key;
             channel.field.set(keys[key].value.get());
         }

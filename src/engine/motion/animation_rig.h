@@ -43,6 +43,8 @@ private:
         Channel* channel;
         const AnimationTrack* track;
         int layer;
+        /// A lower layer keys the same owner, perhaps with a field that overlaps this one, so it never settles.
+        bool contested;
         /// The key whose value was written last. It is not written again, so game code may overrule it.
         int settledKey = -1;
     };

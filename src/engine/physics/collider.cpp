@@ -33,7 +33,7 @@ Shape Collider::WorldShape() const {
     const Affine& toWorld = Self().Matrix();
     if (toWorld.x == Vec2{} && toWorld.y == Vec2{}) return {};
     const Shape shape = ShapeIn(toWorld, toWorld.Point(_offset));
-    // A pose that is not a number would corrupt the trees.
+    // A pose that is not a number would upset the search and the solver.
     const Vec2 centre = shape.Centre();
     return std::isfinite(centre.x + centre.y + shape.radius) ? shape : Shape();
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <box2d/b2_dynamic_tree.h>
-
-#include "engine/physics/box2d_bridge.h"
 #include "engine/physics/layer_matrix.h"
 
 namespace ww {
@@ -12,37 +9,36 @@ namespace {
 
 /// The solver leaves solids just about touching; within this distance they stay in contact.
 constexpr float kSolidGap = 0.03f;
-/// How far a collider may move before its tree is told.
-constexpr float kTreeSlack = 0.2f;
+/// Up to this many seekers look at a whole layer sooner than it could be sorted.
+constexpr size_t kFewSeekers = 8;
 
-Rect Grown(const Rect& rect, float margin) {
-    return {rect.min - margin, rect.max + margin};
+constexpr auto kLeftEdge = [](const auto& member) { return member.bounds.min.x; };
+
+/// Without branches: in a strip of a crowd, which side misses is anybody's guess.
+bool Overlap(const Rect& a, const Rect& b) {
+    return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x), std::max(a.min.y - b.max.y, b.min.y - a.max.y)) <=
+           0;
 }
-
-template <class Visit>
-struct TreeQuery {
-    bool QueryCallback(int proxy) {
-        visit(*static_cast<Presence*>(tree.GetUserData(proxy)));
-        return true;
-    }
-
-    const b2DynamicTree& tree;
-    Visit visit;
-};
 
 }  // namespace
 
-struct ContactFinder::Layer {
-    std::vector<Presence*> members;
-    /// Brought up to date only when it is searched.
-    b2DynamicTree tree;
-    bool treeIsStale = false;
-};
+void ContactFinder::Layer::Sort() {
+    if (std::exchange(sorted, true)) return;
+    std::ranges::sort(members, {}, kLeftEdge);
+    widest = 0;
+    for (size_t i = 0; i < members.size(); ++i) {
+        members[i].presence->_place = static_cast<int>(i);
+        widest = std::max(widest, members[i].bounds.Size().x);
+    }
+}
 
-ContactFinder::ContactFinder(const LayerMatrix& matrix)
-    : _matrix(matrix), _layers(std::make_unique<Layer[]>(matrix.Count())) {}
+std::span<const ContactFinder::Member> ContactFinder::Layer::Near(const Rect& bounds) const {
+    if (!sorted) return members;
+    return {std::ranges::lower_bound(members, bounds.min.x - widest, {}, kLeftEdge),
+            std::ranges::upper_bound(members, bounds.max.x, {}, kLeftEdge)};
+}
 
-ContactFinder::~ContactFinder() = default;
+ContactFinder::ContactFinder(const LayerMatrix& matrix) : _matrix(matrix), _layers(matrix.Count()) {}
 
 void ContactFinder::Place(Presence& presence, const Shape& shape) {
     presence.shape = shape;
@@ -51,47 +47,33 @@ void ContactFinder::Place(Presence& presence, const Shape& shape) {
     Layer& layer = _layers[presence.layer];
     if (presence._place < 0) {
         presence._place = static_cast<int>(layer.members.size());
-        layer.members.push_back(&presence);
+        layer.members.emplace_back();
     }
-    presence.bounds = Grown(shape.Bounds(), kSolidGap / 2);
-    presence._moved = layer.treeIsStale = true;
+    const Rect bounds = shape.Bounds();
+    layer.members[presence._place] = {{bounds.min - kSolidGap / 2, bounds.max + kSolidGap / 2}, &presence};
+    layer.sorted = false;
 }
 
 void ContactFinder::Remove(Presence& presence) {
     if (presence._place < 0) return;
     Layer& layer = _layers[presence.layer];
-    if (presence._proxy >= 0) layer.tree.DestroyProxy(std::exchange(presence._proxy, -1));
-    layer.members.back()->_place = presence._place;
+    layer.members.back().presence->_place = presence._place;
     layer.members[presence._place] = layer.members.back();
     layer.members.pop_back();
+    layer.sorted = false;
     presence._place = -1;
 }
 
-void ContactFinder::UpdateTree(Layer& layer) {
-    if (!std::exchange(layer.treeIsStale, false)) return;
-    for (Presence* member : layer.members) {
-        if (!std::exchange(member->_moved, false)) continue;
-        const b2AABB roomy = ToBox2D(Grown(member->bounds, kTreeSlack));
-        if (member->_proxy < 0)
-            member->_proxy = layer.tree.CreateProxy(roomy, member);
-        else if (!layer.tree.GetFatAABB(member->_proxy).Contains(ToBox2D(member->bounds)))
-            layer.tree.MoveProxy(member->_proxy, roomy, b2Vec2_zero);
-    }
-}
-
 void ContactFinder::Search(const Layer& seekers, Layer& sought) {
-    if (seekers.members.empty()) return;
-    UpdateTree(sought);
-    for (Presence* seeker : seekers.members) {
-        const auto test = [&](Presence& other) {
+    if (seekers.members.size() > kFewSeekers) sought.Sort();
+    for (const auto& [bounds, seeker] : seekers.members) {
+        for (const auto& [otherBounds, other] : sought.Near(bounds)) {
+            if (!Overlap(bounds, otherBounds)) continue;
             // Within one layer every pair comes up twice.
-            if (&seekers == &sought && other.serial <= seeker->serial) return;
-            if (!seeker->bounds.Overlaps(other.bounds)) return;
-            if (!seeker->shape.Touches(other.shape, seeker->solid && other.solid ? kSolidGap : 0)) return;
-            _pairs.push_back(seeker->serial < other.serial ? Pair{seeker, &other} : Pair{&other, seeker});
-        };
-        TreeQuery<decltype(test)> query{sought.tree, test};
-        sought.tree.Query(&query, ToBox2D(seeker->bounds));
+            if (&seekers == &sought && other->serial <= seeker->serial) continue;
+            if (!seeker->shape.Touches(other->shape, seeker->solid && other->solid ? kSolidGap : 0)) continue;
+            _pairs.push_back(seeker->serial < other->serial ? Pair{seeker, other} : Pair{other, seeker});
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/shape.h"
@@ -19,17 +19,14 @@ struct Presence {
     int layer = 0;
     bool solid = false;
     Shape shape;
-    Rect bounds;
 
 private:
     friend class ContactFinder;
     int _place = -1;
-    int _proxy = -1;
-    bool _moved = false;
 };
 
-/// Finds the colliders that touch. Each layer has a tree of its own, and of two layers that meet the smaller one
-/// searches the larger, so one pickup circle among 2,000 pickups costs a single query.
+/// Finds the colliders that touch. Each layer keeps its bounds in a row of its own. Of two layers that meet, the
+/// smaller one searches the larger, which is sorted from left to right if that pays.
 class ContactFinder {
 public:
     /// `older` has the lower serial.
@@ -39,7 +36,6 @@ public:
     };
 
     explicit ContactFinder(const LayerMatrix& matrix);
-    ~ContactFinder();
 
     /// Puts a presence into its layer, moves it, or takes it out when the shape is empty.
     void Place(Presence& presence, const Shape& shape);
@@ -49,13 +45,26 @@ public:
     const std::vector<Pair>& FindPairs();
 
 private:
-    struct Layer;
+    struct Member {
+        Rect bounds;
+        Presence* presence;
+    };
 
-    void UpdateTree(Layer& layer);
+    struct Layer {
+        void Sort();
+        /// All that may overlap the bounds.
+        std::span<const Member> Near(const Rect& bounds) const;
+
+        std::vector<Member> members;
+        bool sorted = false;
+        /// Known while it is sorted.
+        float widest = 0;
+    };
+
     void Search(const Layer& seekers, Layer& sought);
 
     const LayerMatrix& _matrix;
-    std::unique_ptr<Layer[]> _layers;
+    std::vector<Layer> _layers;
     std::vector<Pair> _pairs;
 };
 

@@ -46,13 +46,14 @@ void Contacts::Tell(Side& side, const Side& other, bool trigger, Moment moment) 
     const auto due = [&] {
         return moment == kExit ? side.collider && other.collider : side.StillOn() && other.StillOn();
     };
-    if (side.entered == (moment == kEnter) || !due()) return;
+    if ((moment == kEnter ? side.entered : !side.listens) || !due()) return;
     side.entered = true;
 
     const Object& object = side.collider->receiver ? *side.collider->receiver : side.collider->Self();
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         if (!component.Overrides(trigger ? Component::kTriggers : Component::kCollisions)) continue;
+        side.listens = true;
         if (component.Enabled() && due())
             component.Guard([&] { (component.*kHooks[trigger][moment])(*other.collider); });
     }

@@ -21,6 +21,8 @@ private:
         const Presence* presence;
         uint64_t serial;
         bool entered = false;
+        /// Found out at the enter. Most of a crowd has no hooks, and is not looked at again.
+        bool listens = false;
 
         bool StillOn() const { return collider && presence->serial == serial; }
     };
