@@ -16,6 +16,7 @@ constexpr const char* kName = "wickward";
 void Play(ProgramOptions options, std::optional<Vec2> windowSize) {
     if (options.dataFolder.empty()) options.dataFolder = Window::UserDataFolder(kName);
     options.seed = std::random_device()();
+    options.backEnd.threaded = true;
 
     Program program(options);
     Window window("Wickward", windowSize);
@@ -40,6 +41,9 @@ int Run(int argc, char** argv) {
     app.set_version_flag("--version", fmt::format("{} {}", kName, Device::BuiltVersion()));
     app.add_option("--data-dir", options.dataFolder, "Where the game is saved (default: the user's data folder)")
         ->type_name("FOLDER");
+    app.add_option("--service-db", options.backEnd.serviceFile,
+                   "The back end's file, which several devices may share (default: in the data folder)")
+        ->type_name("FILE");
     app.add_option("--size", size, "The window's size (default: fits the display)")->type_name("WxH");
     app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(platforms));
     app.add_flag("--developer", options.developer, "Switches the developer's aids on");

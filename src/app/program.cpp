@@ -1,7 +1,6 @@
 #include "app/program.h"
 
-#include "data/media/graphic_manager.h"
-#include "data/media/sound_manager.h"
+#include "app/composition/project_installer.h"
 #include "engine/core/error.h"
 #include "engine/core/words.h"
 #include "engine/device/preferences.h"
@@ -25,7 +24,7 @@ Vec2 ParseSizeOption(std::string_view text) {
     return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};
 }
 
-Program::Program(const ProgramOptions& options) : _world(options.seed) {
+Program::Program(const ProgramOptions& options) : _world(options.seed), _backEnd(options.backEnd) {
     Device& device = Device::Get();
     device.platform = options.platform;
     device.developer = options.developer;
@@ -42,10 +41,14 @@ Program::~Program() {
     Device::Get().quitting.Invoke();
 }
 
+void Program::Boot() {
+    if (std::exchange(_isBooted, true)) return;
+    ProjectInstaller::InstallBindings(_world.ProjectContainer(), _backEnd);
+    _world.ProjectContainer().Start();
+}
+
 void Program::Start(const std::string& scene) {
-    // Sound first: it takes its volumes from the load of the preferences that the graphics service makes as it wakes.
-    if (!SoundManager::Instance()) Object::Create("SoundManager").Add<SoundManager>();
-    if (!GraphicManager::Instance()) Object::Create("GraphicManager").Add<GraphicManager>();
+    Boot();
     _world.LoadSceneNow(scene);
 }
 

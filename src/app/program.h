@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "backend/back_end_installer.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 
@@ -15,6 +16,7 @@ struct ProgramOptions {
     Platform platform = Platform::Desktop;
     bool developer = false;
     uint64_t seed = 0;
+    BackEndOptions backEnd;
 };
 
 /// Reads the "WxH" of a `--size` option; anything else throws.
@@ -29,12 +31,17 @@ public:
     explicit Program(const ProgramOptions& options);
     ~Program();
 
+    /// Opens the back end, and starts the services and objects that last for the run. Later calls do nothing.
+    void Boot();
+    /// Boots, and loads the scene.
     void Start(const std::string& scene = kFirstScene);
     /// Runs one frame. A stall counts as a short frame, so that the battle does not leap ahead.
     void Advance(float realSeconds);
 
 private:
     World _world;
+    BackEndOptions _backEnd;
+    bool _isBooted = false;
 };
 
 }  // namespace ww

@@ -66,7 +66,7 @@ int FramesIn(float seconds) {
 }  // namespace
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _program.Advance(kFrame);
+    for (int i = 0; i < frames; ++i) _program->Advance(kFrame);
 }
 
 void Driver::Wait(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/program.h"
 #include "engine/device/input.h"
@@ -18,9 +19,9 @@ public:
     static constexpr float kFrame = 1.f / 60;
 
     /// The world is empty until `Start`, so the device's facts and the preferences can still be set.
-    explicit Driver(const ProgramOptions& options = {}) : _program(options) {}
+    explicit Driver(const ProgramOptions& options = {}) : _options(options), _program(options) {}
 
-    void Start(const std::string& scene = Program::kFirstScene) { _program.Start(scene); }
+    void Start(const std::string& scene = Program::kFirstScene) { _program->Start(scene); }
 
     void Step(int frames = 1);
     /// Real seconds, whatever the time scale.
@@ -71,6 +72,11 @@ public:
     /// Draws the screen with the real renderer into a PNG file.
     void Screenshot(const std::filesystem::path& file) const;
 
+protected:
+    void Boot() { _program->Boot(); }
+    /// Ends the program and sets up a new one with the same options, not yet started.
+    void Relaunch() { _program.emplace(_options); }
+
 private:
     static constexpr float kPatience = 3;
 
@@ -78,7 +84,8 @@ private:
     Vec2 Approach(Object& object);
     void Feed(PointerInput::Kind kind, Vec2 point);
 
-    Program _program;
+    ProgramOptions _options;
+    std::optional<Program> _program;
 };
 
 }  // namespace ww

@@ -1,0 +1,107 @@
+#include "app/start_up/start_up_chains.h"
+
+#include "backend/online/back_end_chart_manager.h"
+#include "backend/online/back_end_gacha_manager.h"
+#include "backend/online/back_end_ranking_manager.h"
+#include "backend/online/back_end_util_manager.h"
+#include "backend/tables/back_end_table_manager.h"
+#include "data/media/addressable_manager.h"
+#include "data/rogue_like_util.h"
+#include "data/skill/skill_data.h"
+#include "engine/core/words.h"
+#include "engine/device/device.h"
+#include "engine/text/strings.h"
+
+namespace ww {
+namespace {
+
+/// Every other type only offers the update.
+constexpr int kRequiredUpdate = 2;
+
+/// Nothing unless the text begins with three integers, separated by points.
+std::optional<int> VersionNumber(std::string_view version) {
+    const std::vector<std::string> parts = Split(version, ".");
+    if (parts.size() < 3) return std::nullopt;
+    const auto major = ExactNumber<int16_t>(parts[0]), minor = ExactNumber<int16_t>(parts[1]);
+    const auto patch = ExactNumber<int16_t>(parts[2]);
+    constexpr int kLargestMajor = 2000;
+    if (!major || !minor || !patch || std::abs(*major) > kLargestMajor) return std::nullopt;
+    return RogueLikeUtil::GetVersionToNumber(*major, *minor, *patch);
+}
+
+}  // namespace
+
+Promise<> StartUpChains::LoginProcess(LoginType kind) {
+    _hasCompletedLogin = false;
+    progressed.Invoke(0);
+    return _auth->TryLogin(kind)
+        .Then(this, [this] { return _auth->TryGetUserInfo(); })
+        .Then(this, Report(0.1f))
+        .Then(this, [this] { return _auth->TryUpdateCountryCode(); })
+        .Then(this, Report(0.3f))
+        .Then(this, [this] { return _util->GetLatestVersion(); })
+        .Then(this, [this] { return _util->GetServerTimeFirst(); })
+        .Then(this, Report(0.3f))
+        .Then(this, &StartUpChains::CheckVersion)
+        .Then(this, Report(0.5f))
+        .Then(this, &StartUpChains::ReadRows)
+        .Then(this, Report(0.7f))
+        .Then(this, &StartUpChains::InsertMissingRows)
+        .Then(this, Report(0.8f))
+        .Then(this, [this] { return _util->CheckAndRequestATTracking(); })
+        .Then(this, Report(1))
+        .Then(this, [this] { _hasCompletedLogin = true; });
+}
+
+Promise<> StartUpChains::LoadTables() {
+    return ReadRows().Then(this, &StartUpChains::InsertMissingRows);
+}
+
+Promise<> StartUpChains::ReadRows() {
+    _hasAllRows = false;
+    return WhenAll(_tables->LoadAllTables());
+}
+
+Promise<> StartUpChains::InsertMissingRows() {
+    return WhenAll(_tables->InsertTablesIfEmpty()).Then(this, [this] { _hasAllRows = true; });
+}
+
+bool StartUpChains::AreTablesCurrent() const {
+    return _hasAllRows && !_tables->HasWriteFailedSinceLoad();
+}
+
+Promise<> StartUpChains::ChangeToMainSceneProcess() {
+    progressed.Invoke(0);
+    return _ranking->InitRankingService()
+        .Then(this, Report(0.1f))
+        .Then(this, [this] { return _gacha->LoadAllProbabilityCards(); })
+        .Then(this, Report(0.2f))
+        .Then(this, [this] { return _charts->LoadAllChartList(); })
+        .Then(this, Report(0.4f))
+        .Then(this, [this] { return WhenAll(_charts->GetLoadAndSaveAllChart()); })
+        .Then(this, Report(0.6f))
+        .Then(this, &StartUpChains::CheckVersion)
+        .Then(this, [this] { return _atlases->LoadMainSceneAssets(); })
+        .Then(this, Report(0.8f))
+        .Then(this, &SkillData::DownloadAll)
+        .Then(this, Report(1));
+}
+
+Promise<> StartUpChains::CheckVersion() {
+    const VersionInfo latest = _util->curVersionInfo.value_or(VersionInfo{});
+    const std::string& own = Device::Get().appVersion;
+    const std::optional<int> server = VersionNumber(latest.version), app = VersionNumber(own);
+    if (!server || !app)
+        return Promise<>::Rejected(
+            Error(fmt::format("cannot compare the versions '{}' and '{}'", own, latest.version)));
+    if (*app >= *server || latest.type != kRequiredUpdate) return Promise<>::Resolved();
+
+    updateRequired.Invoke();
+    return Promise<>::Rejected(Error(fmt::format("version {} is required", latest.version)));
+}
+
+std::function<void()> StartUpChains::Report(float progress) {
+    return [this, progress] { progressed.Invoke(progress); };
+}
+
+}  // namespace ww

@@ -1,0 +1,105 @@
+#include "lobby/account/account_popup.h"
+
+#include "backend/signals.h"
+#include "engine/async/signal_bus.h"
+#include "engine/device/device.h"
+#include "engine/scene/world.h"
+#include "engine/text/localized_text.h"
+#include "lobby/system/system_popup.h"
+#include "services/client/back_end_client.h"
+
+namespace ww {
+
+WW_COMPONENT(DuplicatedAccountPopupView);
+WW_COMPONENT(AccountPopup);
+
+void DuplicatedAccountPopupView::Describe(Schema& schema) {
+    schema.Handler("OnPressedDuplicatedAnswerButton", this,
+                   &DuplicatedAccountPopupView::OnPressedDuplicatedAnswerButton);
+}
+
+void DuplicatedAccountPopupView::Close() {
+    if (!Self().ActiveSelf()) return;
+    _auth->CurLoggedInType = LoginType::Guest;
+    Self().SetActive(false);
+    onDeclined.Invoke();
+}
+
+void DuplicatedAccountPopupView::OnPressedDuplicatedAnswerButton(bool isYes) {
+    if (!isYes) return Close();
+    _auth->SetIsCreatedAccount(false);
+    _auth->IsDuplicatedAccount = true;
+    _auth->SetLastLoginType(_auth->CurLoggedInType);
+    _client->DeleteGuestInfo();
+    _client->Logout();
+    World::Current().LoadScene("Splash");
+}
+
+void AccountPopup::Describe(Schema& schema) {
+    schema.Required("platformButtons", _platformButtons);
+    schema.Field("deletePopup", _deletePopup);
+    schema.Field("googleStringEvent", _googleStringEvent);
+    schema.Field("appleStringEvent", _appleStringEvent);
+    schema.Field("duplicatedAccountPopupView", _duplicatedAccountPopupView);
+    schema.Handler("OnPressedGoogleButton", this, &AccountPopup::OnPressedGoogleButton);
+    schema.Handler("OnPressedAppleButton", this, &AccountPopup::OnPressedAppleButton);
+    schema.Handler("OnPressedDeleteButton", this, &AccountPopup::OnPressedDeleteButton);
+    schema.Handler("OnPressedDeleteBackButton", this, &AccountPopup::OnPressedDeleteBackButton);
+    schema.Handler("OnPressedDelete", this, &AccountPopup::OnPressedDelete);
+    schema.Handler("OnPressedBackButton", this, &AccountPopup::OnPressedBackButton);
+}
+
+void AccountPopup::Awake() {
+    _duplicatedAccountPopupView->onDeclined.Subscribe(this, &AccountPopup::UpdateLabels);
+}
+
+void AccountPopup::OnEnable() {
+    _platformButtons.at(Device::Get().platform == Platform::Android ? 1 : 0)->SetActive(false);
+    UpdateLabels();
+}
+
+void AccountPopup::OnPressedBackButton() {
+    if (_duplicatedAccountPopupView->Self().ActiveSelf())
+        _duplicatedAccountPopupView->Close();
+    else
+        (_deletePopup->ActiveSelf() ? *_deletePopup : Self()).SetActive(false);
+}
+
+void AccountPopup::OnPressedDelete() {
+    WaitingFor(_auth->SignOut())
+        .Then(this, [this] { _auth->GoSplash(LogoutType::CompletelyLogout); })
+        .Catch(this, [this] { _signalBus->Fire(SystemSignal{SystemPopupName::NetworkError}); });
+}
+
+void AccountPopup::Link(LoginType type) {
+    WaitingFor(_auth->ChangeGuestToFederation(type))
+        .Then(this,
+              [this] {
+                  _client->DeleteGuestInfo();
+                  UpdateLabels();
+              })
+        .Catch(this, &AccountPopup::OnLinkRefused);
+}
+
+void AccountPopup::OnLinkRefused(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const BackEndException*>(&error);
+    if (refusal && refusal->StatusCode == "409") return _duplicatedAccountPopupView->Show();
+    if (!IsLinked()) _signalBus->Fire(SystemSignal{"system_LoginFail"});
+    UpdateLabels();
+}
+
+Promise<> AccountPopup::WaitingFor(const Promise<>& request) {
+    _signalBus->Fire(LoadingSignal{true});
+    return request.Finally(this, [this] { _signalBus->Fire(LoadingSignal{false}); });
+}
+
+bool AccountPopup::IsLinked() const {
+    return _auth->CurLoggedInType == LoginType::GooglePlay || _auth->CurLoggedInType == LoginType::Apple;
+}
+
+void AccountPopup::UpdateLabels() {
+    _googleStringEvent->SetEntry(IsLinked() ? "AccountPopup_GoogleConnected" : "AccountPopup_GoogleLogin");
+    _appleStringEvent->SetEntry(IsLinked() ? "AccountPopup_AppleConnected" : "AccountPopup_AppleLogin");
+}
+
+}  // namespace ww

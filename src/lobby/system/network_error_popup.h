@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/popups/popup_base2.h"
+
+namespace ww {
+
+class BackEndAuthManager;
+class BackEndTableManager;
+
+WW_ENUM(ErrorType, Table, AccessToken = 2, ForceError);
+
+/// Follows a failed save. After a few seconds, or at its button, it returns to the start-up screen, which signs in
+/// again and loads what the back end has.
+class NetworkErrorPopup final : public PopupBase2 {
+public:
+    void Describe(Schema& schema) override;
+    void ShowWill() override;
+    /// Only stops the automatic return; the popup stays.
+    void OnPressedBackKey() override { SetIsAuto(false); }
+
+    /// A tried count of 0 switches the automatic return on again.
+    void UpdateData(ErrorType type, int tries, std::function<void()> onResolve, bool restarts);
+
+    bool IsAuto() const { return _isAuto; }
+    void SetIsAuto(bool isAuto);
+
+    /// What it was told of the failure. It looks and acts the same for all.
+    ErrorType errorType = ErrorType::Table;
+    int triedCount = 0;
+    std::function<void()> onResolveIfError;
+    bool willRestart = false;
+
+private:
+    void OnPressedRetryButton(bool isAuto);
+    Routine ReturnAfterWait();
+    void GoSplash();
+
+    Inject<BackEndAuthManager> _auth;
+    Inject<BackEndTableManager> _tables;
+    bool _isAuto = true;
+    RoutineHandle _waitRoutine;
+};
+
+}  // namespace ww

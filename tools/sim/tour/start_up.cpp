@@ -1,0 +1,49 @@
+#include "backend/online/back_end_auth_manager.h"
+#include "sim/tour.h"
+
+namespace ww::sim {
+
+WW_TOUR(FirstStart) {
+    Device::Get().platform = Platform::Android;
+    tour.Start();
+    tour.Shot("title", 2);
+    tour.Tap("ChangeSplash");
+    tour.Shot("title_peaks", 2);
+    tour.Tap("Guest");
+    tour.Shot("guest_notice");
+    tour.Tap("GuestLoginPopup/Agree");
+    tour.Tap("Terms/Checkbox");
+    tour.Shot("terms");
+    tour.Tap("Privacy/Checkbox");
+    tour.Tap("TermsPopup/Agree");
+    tour.Shot("title_loading", 0.08f);
+    tour.Tap("NicknamePopup/InputField");
+    tour.Type("x");
+    tour.Tap("NicknamePopup/Ok");
+    tour.Shot("nickname_refused");
+    tour.Tap("NicknamePopup/InputField");
+    tour.Type("Keeper");
+    tour.Tap("NicknamePopup/Ok");
+    tour.WaitForScene("MainScene");
+    tour.Shot("fader", 0);
+}
+
+WW_TOUR(RefusedStarts) {
+    const auto startAgain = [&](std::string_view popup, std::string_view picture) {
+        tour.Get<BackEndAuthManager>().GoSplash(LogoutType::Retrying);
+        tour.Step();
+        tour.WaitForPopup(popup);
+        tour.Shot(picture);
+    };
+    tour.SignIn();
+    tour.Operator().SetLatestVersion("99.0.0", 2);
+    startAgain("UpdatePopup", "update");
+    tour.Operator().Block(Tour::kNickname, "Cheating in the ranking");
+    startAgain("LoginFailPopup", "blocked");
+    tour.Operator().SetMaintenance(true);
+    tour.Start();
+    tour.WaitForPopup("LoginFailPopup");
+    tour.Shot("maintenance");
+}
+
+}  // namespace ww::sim
