@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/result/result_manager.h"
+#include "data/skill/equipment_skill_data.h"
+#include "engine/async/container.h"
+
+namespace ww {
+
+class BackEndRankingManager;
+class BackEndTableManager;
+class ConsumableModel;
+class EquipmentManager;
+class EquipmentModel;
+class ItemDataManager;
+class Player;
+class PlayerModel;
+class QuestManager;
+class RankingModel;
+class UpgradeModel;
+struct ContentSetting;
+
+/// Everything that a battle reads from the player's account, and writes to it. It has no state of its own; which run it
+/// speaks of is in `GlobalValue`.
+class BattleAccount {
+public:
+    struct Outcome {
+        bool won = false;
+        float seconds = 0;
+        int gold = 0;
+        int kills = 0;
+    };
+    using Rewards = std::vector<ResultItemData>;
+
+    /// Drops the lobby's hold on the video service.
+    void PrepareAds() const;
+    /// Makes room for the records, and counts a visit to the gold dungeon.
+    void Begin() const;
+
+    /// The highest main stage that may be played, from 0.
+    int HighestStage() const;
+    /// The time to beat; -1 where there is none to show.
+    float BestTime() const;
+    const UpgradeModel& Upgrades() const { return *_upgradeModel; }
+    /// The levels that the hero is given at the start.
+    int FreeLevels() const;
+    /// Adds the attack and health of what he wears, and gives the effect lines that its ranks have opened.
+    std::vector<EquipmentSkillData> AddEquipment(Player& hero) const;
+
+    int Diamonds() const;
+    void SpendDiamonds(int amount) const;
+    void CountBossKill() const;
+
+    /// Queues the records and quest counts, and adds what the outcome pays to `rewards`.
+    void Record(const Outcome& outcome, Rewards& rewards) const;
+    /// Grants the lines, and then sends everything that is queued.
+    void Grant(const Rewards& rewards) const;
+    void SendPendingWrites() const;
+    void ForgetFailedWrites() const;
+
+private:
+    void RecordMainStage(const Outcome& outcome) const;
+    void RecordGoldFloor(Rewards& rewards) const;
+    void RecordRanking(const Outcome& outcome, Rewards& rewards) const;
+    void QueuePlayerColumn(const char* column) const;
+
+    Inject<PlayerModel> _playerModel;
+    Inject<ConsumableModel> _consumableModel;
+    Inject<EquipmentModel> _equipmentModel;
+    Inject<UpgradeModel> _upgradeModel;
+    Inject<RankingModel> _rankingModel;
+    Inject<ContentSetting> _contentSetting;
+    Inject<QuestManager> _questManager;
+    Inject<EquipmentManager> _equipmentManager;
+    Inject<ItemDataManager> _itemDataManager;
+    Inject<BackEndTableManager> _backEndTableManager;
+    Inject<BackEndRankingManager> _backEndRankingManager;
+};
+
+}  // namespace ww

@@ -1,0 +1,76 @@
+// How `GameManagement` ends a battle and leaves it.
+#include "battle/entity/player.h"
+#include "battle/flow/battle_account.h"
+#include "battle/flow/game_management.h"
+#include "battle/hud/in_game_ui_manager.h"
+#include "battle/wave/wave_manager.h"
+#include "data/media/sound_manager.h"
+#include "engine/device/device.h"
+#include "foundation/ui/scene_changer.h"
+
+namespace ww {
+namespace {
+
+void ChangeScene(const std::string& name) {
+    if (const Inject<SceneChanger> fader{}) fader->StartChangeScene(name);
+}
+
+}  // namespace
+
+void GameManagement::SetGameEnd(bool isWin) {
+    if (_outcome) return;
+    _outcome = isWin;
+    isPlaying = false;
+    inGameUI->ChangeState(InGameUIManager::UIState::GameOver);
+    waveManager->EmergencyStop();
+    SoundManager::Instance()->ClearOnlySFX();
+    player->ActiveSkills.Clear();
+    player->PassiveSkills.Clear();
+    _time = std::max(0.f, std::min(_time, CompTime()));
+
+    const BattleAccount account;
+    account.Record({.won = isWin, .seconds = _time, .gold = player->Gold, .kills = KillCount}, itemList);
+
+    const StageType type = GlobalValue::Get().stageType;
+    resultManager->SetFinalTime(FloorToInt(_time));
+    resultManager->SetStageResult(type == StageType::Gold ? "Stage10000" : type == StageType::Ranking ? "Stage20000" : _stageName, isWin);
+    resultManager->SetScore(player->Gold, KillCount);
+    resultManager->SetItemData(itemList);
+    resultManager->Animation();
+    account.Grant(itemList);
+}
+
+void GameManagement::LastChance() {
+    if (!_outcome) inGameUI->ChangeState(InGameUIManager::UIState::LastChance);
+}
+
+bool GameManagement::CanRemoveDia(int price) const {
+    return BattleAccount().Diamonds() >= price;
+}
+
+void GameManagement::SubDia(int price, const std::function<void()>& onComplete) {
+    if (!CanRemoveDia(price)) return;
+    BattleAccount().SpendDiamonds(price);
+    onComplete();
+}
+
+void GameManagement::ToMain() {
+    expObjectPool->ReturnAllObject();
+    waveManager->EmergencyStop();
+    SoundManager::Instance()->ClearOnlySFX();
+    Time::SetScale(1);
+    GlobalValue::Get().stageType = StageType::Default;
+    // Time runs again behind the fader, and nothing that happens then may end the battle and pay for it.
+    if (!_outcome) _outcome = false;
+
+    if (Device::Get().reachability == Reachability::NotReachable) return GoSplash();
+    BattleAccount().SendPendingWrites();
+    ChangeScene("MainScene");
+}
+
+void GameManagement::GoSplash() {
+    BattleAccount().ForgetFailedWrites();
+    ChangeScene("Splash");
+}
+
+}  // namespace ww

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle/entity/enemy.h"
+#include "battle/util/battle_sound.h"
+#include "battle/util/in_game_util.h"
+#include "skills/base/skill_base.h"
+
+namespace ww::skills {
+
+/// Base of the eighteen weapons. A weapon names its columns in `ApplyRow` and writes its use in `SkillFunction`.
+class ActiveSkill : public SkillBase {
+public:
+    ActiveSkill(SkillID id, SkillID partner) : SkillBase({.id = id, .evolution = partner, .isPassive = false}) {}
+    explicit ActiveSkill(const Traits& traits) : SkillBase(traits) {}
+    void Describe(Schema& schema) override;
+
+    /// Prepares the pool, and makes a main weapon the hero's `targetSkill`.
+    void StartSkill(Player& targetPlayer, int startLevel) override;
+    /// Does nothing once evolved.
+    void UpgradeSkill() final;
+
+protected:
+    /// Takes the parameters of the level that is about to begin; `player` is set.
+    virtual void ApplyRow(const SkillRow& row) = 0;
+    /// After an upgrade, with `level` raised.
+    virtual void OnUpgraded() {}
+
+    /// A delay within a use, shortened by the hero's cooldown bonus.
+    float FinalDelay(float seconds) const { return std::max(seconds * player->cooldownMultiply, 0.1f); }
+    /// Makes a whole use of `count` shots, each followed by `delay` seconds; a pause holds it.
+    void FireVolley(int count, float delay, std::function<void(int shot)> shoot);
+    /// The direction to the target's heart, or the hero's facing when there is no target.
+    Vec2 AimAt(const Ref<Enemy>& target) const;
+
+    template <class T>
+    T& Take(Vec2 position, float rotation = 0) {
+        return skillObjectPool->GetObject<T>(position, rotation);
+    }
+
+private:
+    Routine Volley(int count, float delay, std::function<void(int)> shoot);
+
+    int _poolSize = 0;
+};
+
+}  // namespace ww::skills
