@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/model/upgrade_model.h"
+#include "backend/models/upgrade_model.h"
 #include "battle/entity/entity_base.h"
 #include "data/skill/skill_id.h"
 #include "engine/motion/tween.h"

@@ -21,6 +21,9 @@ class RankingModel;
 class UpgradeModel;
 struct ContentSetting;
 
+/// What winning a new floor of the ranking stage pays.
+inline constexpr int kRankingFloorDiamonds = 50;
+
 /// Everything that a battle reads from the player's account, and writes to it. It has no state of its own; which run it
 /// speaks of is in `GlobalValue`.
 class BattleAccount {
