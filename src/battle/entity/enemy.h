@@ -51,6 +51,8 @@ public:
     bool IsBoss() const { return GetEnemyType() == EnemyType::Boss; }
     /// An elite or a boss.
     bool IsStrong() const { return IsBoss() || GetEnemyType() == EnemyType::Elite; }
+    /// It has finished appearing.
+    bool IsSpawned() const { return _isSpawned; }
     int SkillCount() const { return static_cast<int>(enemySkills.size()); }
 
     // Animation events.

@@ -175,7 +175,7 @@ void BattleAccount::RecordRanking(const Outcome& outcome, Rewards& rewards) cons
 }
 
 void BattleAccount::QueuePlayerColumn(const char* column) const {
-    _backEndTableManager->AddTransactionUpdate(TableNames::player, _playerModel->GetParam({column}));
+    _backEndTableManager->QueueColumns(TableNames::player, {column});
 }
 
 void BattleAccount::Grant(const Rewards& rewards) const {

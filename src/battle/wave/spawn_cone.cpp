@@ -1,5 +1,7 @@
 #include "battle/wave/spawn_cone.h"
 
+#include <tuple>
+
 #include "engine/core/random.h"
 
 namespace ww {

@@ -1,0 +1,77 @@
+#include "driver/sandbox.h"
+
+#include "battle/entity/obstacles.h"
+#include "battle/field/background_manager.h"
+#include "battle/hud/in_game_ui_manager.h"
+#include "battle/input/virtual_joystick.h"
+#include "battle/upgrade/upgrade_manager.h"
+#include "battle/wave/wave_manager.h"
+
+namespace ww {
+
+Sandbox::Sandbox(Driver& driver) : _driver(driver) {
+    GameManagement& battle = Battle();
+    Player& hero = *battle.player;
+    battle.debugMode = true;
+    driver.WaitUntil([&] { return !hero.ActiveSkills.Empty(); }, "the hero's weapon");
+
+    battle.backgroundManager->StopAllRoutines();
+    battle.boxObjectPool->ReturnAllObject();
+    for (const auto& wall : battle.backgroundManager->Self().GetAllInChildren<Wall>()) wall->Self().SetActive(false);
+
+    for (const SkillID id : hero.ActiveSkills.Keys()) {
+        hero.RemoveSkill(id);
+        battle.upgradeManager->ReinitSkill(id);
+    }
+    hero.skillSlot->Self().SetActive(false);
+    hero.ResetStat(200, 50, 5.5f);
+    hero.OnExpConsume.Subscribe(&hero, [](float) { return 0.f; });
+    battle.CanPlay = true;
+    driver.Wait(0.5f);
+}
+
+Enemy& Sandbox::Summon(int enemyID, Vec2 position, const EntityBase::Stats& stats) {
+    WaveManager& waves = *Battle().waveManager;
+    const EnemyData& data = EnemyTable::Of(StageType::Default).Get(enemyID);
+    Ref<ObjectPool> pool = Battle().enemyObjectPool;
+    if (data.specialPrefab)
+        pool = waves.specialEnemyPool.emplace_back(&ObjectPool::Create("ObjectPool", waves.Self(), data.specialPrefab));
+
+    Enemy& enemy = waves.SummonAt(*pool, position, data, stats);
+    _appearing.emplace_back(&enemy);
+    return enemy;
+}
+
+Enemy& Sandbox::Spawn(int enemyID, Vec2 position, const EntityBase::Stats& stats) {
+    Enemy& enemy = Summon(enemyID, position, stats);
+    WaitForSpawns();
+    return enemy;
+}
+
+EnemyList Sandbox::SpawnCrowd(int count, const EntityBase::Stats& stats, float gap, float spacing) {
+    // The seeds of a sunflower.
+    constexpr float kGoldenAngle = 137.50776f;
+    EnemyList crowd;
+    for (int i = 0; i < count; ++i) {
+        const auto n = static_cast<float>(i);
+        const float radius = std::sqrt(gap * gap + n * spacing * spacing / kPi);
+        crowd.emplace_back(&Summon(1000 + i % 3, Battle().player->Position() + Direction(n * kGoldenAngle) * radius, stats));
+    }
+    WaitForSpawns();
+    return crowd;
+}
+
+void Sandbox::WaitForSpawns() {
+    _driver.WaitUntil([&] { return std::ranges::all_of(_appearing, &Enemy::IsSpawned); }, "enemies to appear");
+    _appearing.clear();
+}
+
+SkillBase& Sandbox::Give(SkillID id, int level) {
+    const bool isPick = KindOf(id) == SkillKind::Active || KindOf(id) == SkillKind::Passive;
+    if (!isPick) return Battle().SetSkill(id, level, false);
+    SkillBase& skill = Battle().SetSkill(id, 1, false);
+    skill.SetSkillLevel(level);
+    return skill;
+}
+
+}  // namespace ww

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "battle/entity/enemy.h"
+#include "battle/entity/player.h"
+#include "battle/flow/game_management.h"
+#include "driver/driver.h"
+#include "skills/base/skill_base.h"
+
+namespace ww {
+
+/// The real battle with nothing in it, for trying out one thing at a time: no waves, boxes or obstacles, and a hero at
+/// the origin with 200 health, 50 damage and no weapon. He gains no levels.
+class Sandbox {
+public:
+    /// Enough to outlast any trial, and still small enough for a float to count every hit.
+    static constexpr float kSturdy = 1e6f;
+
+    /// Takes over a battle whose scene has just been loaded, and runs it until play begins.
+    explicit Sandbox(Driver& driver);
+
+    /// An enemy of the main table. It has still to appear; see `WaitForSpawns`.
+    Enemy& Summon(int enemyID, Vec2 position, const EntityBase::Stats& stats = {.health = kSturdy});
+    /// The same, for one that can be hit on return.
+    Enemy& Spawn(int enemyID, Vec2 position, const EntityBase::Stats& stats = {.health = kSturdy});
+    /// Plain monsters spread evenly round the hero, from `gap` outward and about `spacing` apart.
+    EnemyList SpawnCrowd(int count, const EntityBase::Stats& stats = {.health = kSturdy}, float gap = 1.5f, float spacing = 1);
+    /// Until every summoned enemy can be hit.
+    void WaitForSpawns();
+
+    /// Gives the hero a pick at this level, from 2, or starts any other skill at it.
+    SkillBase& Give(SkillID id, int level = 2);
+
+private:
+    Driver& _driver;
+    EnemyList _appearing;
+};
+
+}  // namespace ww
