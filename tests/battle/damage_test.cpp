@@ -7,14 +7,17 @@ using DamageTest = SandboxTest;
 
 TEST_F(DamageTest, AmountsAreWholeNumbersBeforeDefence) {
     const std::pair<float, float> cases[] = {{0.98f, 0}, {0.99f, 1}, {1.5f, 1}, {2.995f, 3}, {-0.2f, -1}};
-    for (const auto& [amount, dealt] : cases) EXPECT_EQ(Hero().Damaged({.damage = amount, .delay = 0}), dealt) << amount;
+    for (const auto& [amount, dealt] : cases)
+        EXPECT_EQ(Hero().Damaged({.damage = amount, .delay = 0}), dealt) << amount;
 
     Hero().SetDefense(1.5f);
     EXPECT_NEAR(Hero().Damaged({.damage = 100, .delay = 0}), 10, 1e-3f);
 }
 
 TEST_F(DamageTest, ALockoutHoldsItsOwnIdAndTheSharedOneHoldsNearlyAll) {
-    const auto lands = [&](int id, float amount = 1) { return Hero().Damaged({.damage = amount, .damageID = id}) != 0; };
+    const auto lands = [&](int id, float amount = 1) {
+        return Hero().Damaged({.damage = amount, .damageID = id}) != 0;
+    };
     EXPECT_TRUE(lands(101));
     EXPECT_FALSE(lands(101));
     EXPECT_TRUE(lands(102));

@@ -106,9 +106,10 @@ TEST_F(BattleTest, TheGroundStaysUnderTheViewWhereverTheHeroGoes) {
             driver.Step();
             const Rect view = Battle().camera->View();
             for (const Vec2 corner : {view.min, view.max})
-                ASSERT_TRUE(std::ranges::any_of(tiles, [&](const auto& tile) {
-                    return tile->template Get<SpriteRenderer>()->Bounds().Contains(corner);
-                })) << corner.x << ", " << corner.y;
+                ASSERT_TRUE(std::ranges::any_of(
+                    tiles,
+                    [&](const auto& tile) { return tile->template Get<SpriteRenderer>()->Bounds().Contains(corner); }))
+                    << corner.x << ", " << corner.y;
         }
     }
 }
@@ -132,7 +133,8 @@ TEST_F(PlacementTest, EnemiesComeFromWhereTheArenaHasRoom) {
         cone.ResetDegree(arena, hero);
         for (int i = 0; i < 200; ++i) {
             const Vec2 offset = cone.RandomSpawnPosition({.radius = 12}, 0);
-            ASSERT_TRUE(expected(offset)) << "hero at " << hero.x << ", " << hero.y << ": " << offset.x << ", " << offset.y;
+            ASSERT_TRUE(expected(offset))
+                << "hero at " << hero.x << ", " << hero.y << ": " << offset.x << ", " << offset.y;
         }
     }
 }

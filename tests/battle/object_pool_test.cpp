@@ -1,5 +1,4 @@
 #include "battle/pool/object_pool.h"
-
 #include "support/world_test.h"
 
 namespace ww {

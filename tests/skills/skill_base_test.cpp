@@ -75,7 +75,8 @@ TEST_F(SkillTest, TheSpecialPicksCanBeTakenAgainAndAgain) {
 }
 
 TEST_F(SkillTest, KunaiSpreadsAVolleyOverTheNearestUnlessAnEliteIsInView) {
-    const EnemyList monsters{&sandbox.Summon(1000, {3, 0}), &sandbox.Summon(1000, {-4, 0}), &sandbox.Summon(1000, {0, -5})};
+    const EnemyList monsters{&sandbox.Summon(1000, {3, 0}), &sandbox.Summon(1000, {-4, 0}),
+                             &sandbox.Summon(1000, {0, -5})};
     sandbox.WaitForSpawns();
     SkillBase& kunai = sandbox.Give(IA_Kunai, 3);
     const float knife = std::floor(50 * kunai.Row(2)[0]);

@@ -18,8 +18,9 @@ constexpr float kHeroRadius = 0.4f;
 constexpr float kLookAhead[] = {0.12f, 0.3f, 0.55f};
 
 float WeightOfLayer(const Object& object) {
-    if (object.layer == "EnemyBullet" || object.layer == "Hazard" || object.tag == "Danger") return 3;
-    return object.layer == "Wall" || object.layer == "Obstacle" || object.layer == "Fence" ? 0.4f : 0;
+    const std::string_view layer = object.layer.Name();
+    if (layer == "EnemyBullet" || layer == "Hazard" || object.tag == "Danger") return 3;
+    return layer == "Wall" || layer == "Obstacle" || layer == "Fence" ? 0.4f : 0;
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void Evasion::Survey(float elapsed) {
 
 void Evasion::SurveyHazards(const Object& object, float elapsed) {
     const GameManagement& battle = Battle();
-    if (!object.Active() || &object == &battle.enemyObjectPool->Self() || &object == &battle.expObjectPool->Self()) return;
+    if (!object.Active() || &object == &battle.enemyObjectPool->Self() || &object == &battle.expObjectPool->Self())
+        return;
     if (const float weight = WeightOfLayer(object); weight > 0) {
         const auto before = _seenBefore.find(&object);
         const bool known = before != _seenBefore.end() && elapsed > 0;

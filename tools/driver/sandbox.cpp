@@ -55,7 +55,8 @@ EnemyList Sandbox::SpawnCrowd(int count, const EntityBase::Stats& stats, float g
     for (int i = 0; i < count; ++i) {
         const auto n = static_cast<float>(i);
         const float radius = std::sqrt(gap * gap + n * spacing * spacing / kPi);
-        crowd.emplace_back(&Summon(1000 + i % 3, Battle().player->Position() + Direction(n * kGoldenAngle) * radius, stats));
+        crowd.emplace_back(
+            &Summon(1000 + i % 3, Battle().player->Position() + Direction(n * kGoldenAngle) * radius, stats));
     }
     WaitForSpawns();
     return crowd;

@@ -23,7 +23,8 @@ public:
     /// The same, for one that can be hit on return.
     Enemy& Spawn(int enemyID, Vec2 position, const EntityBase::Stats& stats = {.health = kSturdy});
     /// Plain monsters spread evenly round the hero, from `gap` outward and about `spacing` apart.
-    EnemyList SpawnCrowd(int count, const EntityBase::Stats& stats = {.health = kSturdy}, float gap = 1.5f, float spacing = 1);
+    EnemyList SpawnCrowd(int count, const EntityBase::Stats& stats = {.health = kSturdy}, float gap = 1.5f,
+                         float spacing = 1);
     /// Until every summoned enemy can be hit.
     void WaitForSpawns();
 

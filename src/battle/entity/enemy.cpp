@@ -21,10 +21,14 @@ constexpr float kLootSeconds = 3;
 
 float MassOf(EnemyType type, float weight) {
     switch (type) {
-        case EnemyType::Elite: return weight * 1000 + 10000;
-        case EnemyType::Boss: return 0.95f * kLargestFloat;
-        case EnemyType::Wall: return 0.99f * kLargestFloat;
-        default: return weight * 100 + 10;
+        case EnemyType::Elite:
+            return weight * 1000 + 10000;
+        case EnemyType::Boss:
+            return 0.95f * kLargestFloat;
+        case EnemyType::Wall:
+            return 0.99f * kLargestFloat;
+        default:
+            return weight * 100 + 10;
     }
 }
 
@@ -175,7 +179,8 @@ float Enemy::Damaged(DamageInfo hit) {
     if (IsStrong()) hit.knockBack = {};
     if (IsBoss() && hit.cause == DamageCause::Fatal) hit.cause = DamageCause::Hit;
     Player& hero = *player;
-    hit.damage *= hero.damageGlobalMultiply + (IsStrong() ? hero.damageSpecialMultiply : hero.damageDefaultMultiply) - 1;
+    hit.damage *=
+        hero.damageGlobalMultiply + (IsStrong() ? hero.damageSpecialMultiply : hero.damageDefaultMultiply) - 1;
 
     const float result = EntityBase::Damaged(std::move(hit));
     if (result > 0) PlayEffectAt("InGame/EnemyAttack", Position());

@@ -37,7 +37,8 @@ public:
     void Describe(Schema& schema) override;
 
     /// Follows `Init`.
-    void AdditionalInit(Player& targetPlayer, const EnemyData& enemyData, ObjectPool& myObjectPool, Color color = kWhite);
+    void AdditionalInit(Player& targetPlayer, const EnemyData& enemyData, ObjectPool& myObjectPool,
+                        Color color = kWhite);
     /// Before it has spawned: makes it run straight at where the hero is then.
     void ChangeToRushOnce();
 

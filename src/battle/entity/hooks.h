@@ -57,7 +57,8 @@ public:
     /// False when any handler says so.
     bool Run(Args... arguments) const {
         bool agreed = true;
-        this->ForEach([&](const auto& entry) { Guarded("a battle hook", [&] { agreed &= entry.function(arguments...); }); });
+        this->ForEach(
+            [&](const auto& entry) { Guarded("a battle hook", [&] { agreed &= entry.function(arguments...); }); });
         return agreed;
     }
 };

@@ -34,7 +34,8 @@ void Box::OnTriggerStay(Collider& other) {
 void Box::PreDead() {
     PlayEffectAt("InGame/EnemyAttack", Position());
     // The box may be back in its pool, or somewhere else, by the time its contents show.
-    CallAfter(this, Seconds(0.9f), [at = Position() + Vec2{0, 0.5f}] { Battle().GenerateItemData(Drops::FromBox(at)); });
+    CallAfter(this, Seconds(0.9f),
+              [at = Position() + Vec2{0, 0.5f}] { Battle().GenerateItemData(Drops::FromBox(at)); });
     EntityBase::PreDead();
 }
 

@@ -15,16 +15,27 @@ void Player::AddInfAttribute(const UpgradeModel& upgrades) {
         if (level <= 0) continue;
         const float gain = rises.at(static_cast<size_t>(type)) * static_cast<float>(level);
         switch (type) {
-            case InfinityAbilityType::Damage: Damage += gain; break;
-            case InfinityAbilityType::Defense: SetDefense(Defense() + gain * 0.01f); break;
+            case InfinityAbilityType::Damage:
+                Damage += gain;
+                break;
+            case InfinityAbilityType::Defense:
+                SetDefense(Defense() + gain * 0.01f);
+                break;
             case InfinityAbilityType::Hp:
                 MaxHealth += gain;
                 Health += gain;
                 break;
-            case InfinityAbilityType::MovementSpeed: moveSpeedMultiply += gain * 0.01f; break;
-            case InfinityAbilityType::RestoreHp: Battle().SetSkill(SkillID::OD_Regeneration, level, false); break;
-            case InfinityAbilityType::GoldenRiceBall: additionalHealAmount += gain; break;
-            default: break;
+            case InfinityAbilityType::MovementSpeed:
+                moveSpeedMultiply += gain * 0.01f;
+                break;
+            case InfinityAbilityType::RestoreHp:
+                Battle().SetSkill(SkillID::OD_Regeneration, level, false);
+                break;
+            case InfinityAbilityType::GoldenRiceBall:
+                additionalHealAmount += gain;
+                break;
+            default:
+                break;
         }
     }
 }

@@ -46,7 +46,8 @@ void RandomObjectPlacer::PlaceObject() {
 
     std::vector<Prefab> grid;
     for (const ObjectInfo& info : targetObjectList)
-        grid.insert(grid.end(), std::max(FloorToInt(info.spawnPercent * static_cast<float>(count)), 0), info.targetObject);
+        grid.insert(grid.end(), std::max(FloorToInt(info.spawnPercent * static_cast<float>(count)), 0),
+                    info.targetObject);
     grid.resize(count);
     for (int i = 0; i < 500 && count > 0; ++i) std::swap(grid[0], grid[Random::Range(0, count)]);
 

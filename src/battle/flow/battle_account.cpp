@@ -65,8 +65,11 @@ int BattleAccount::HighestStage() const {
 float BattleAccount::BestTime() const {
     const GlobalValue& run = GlobalValue::Get();
     if (run.stageType == StageType::Gold) return -1;
-    if (run.stageType == StageType::Default) return static_cast<float>(_playerModel->stageDataList.at(run.curStage).totalSecond);
-    return _playerModel->contentMaxStageDic.At(ContentType::Ranking) < Floor() ? 0 : static_cast<float>(_rankingModel->maxLivingTime);
+    if (run.stageType == StageType::Default)
+        return static_cast<float>(_playerModel->stageDataList.at(run.curStage).totalSecond);
+    return _playerModel->contentMaxStageDic.At(ContentType::Ranking) < Floor()
+               ? 0
+               : static_cast<float>(_rankingModel->maxLivingTime);
 }
 
 int BattleAccount::FreeLevels() const {
@@ -180,7 +183,8 @@ void BattleAccount::QueuePlayerColumn(const char* column) const {
 
 void BattleAccount::Grant(const Rewards& rewards) const {
     Guarded("battle rewards", [&] {
-        for (const ResultItemData& line : rewards) _itemDataManager->AddItemValueAndUpdate(line.itemID, line.itemAmount);
+        for (const ResultItemData& line : rewards)
+            _itemDataManager->AddItemValueAndUpdate(line.itemID, line.itemAmount);
     });
     _itemDataManager->UpdateTable(true);
 }

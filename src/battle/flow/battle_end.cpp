@@ -33,7 +33,10 @@ void GameManagement::SetGameEnd(bool isWin) {
 
     const StageType type = GlobalValue::Get().stageType;
     resultManager->SetFinalTime(FloorToInt(_time));
-    resultManager->SetStageResult(type == StageType::Gold ? "Stage10000" : type == StageType::Ranking ? "Stage20000" : _stageName, isWin);
+    resultManager->SetStageResult(type == StageType::Gold      ? "Stage10000"
+                                  : type == StageType::Ranking ? "Stage20000"
+                                                               : _stageName,
+                                  isWin);
     resultManager->SetScore(player->Gold, KillCount);
     resultManager->SetItemData(itemList);
     resultManager->Animation();

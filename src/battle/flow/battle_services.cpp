@@ -158,7 +158,8 @@ void GameManagement::TreasureBox() {
     const float roll = Random::Value();
     const int count = roll < treasureBoxRate[0] ? 1 : roll < treasureBoxRate[0] + treasureBoxRate[1] ? 3 : 5;
     SkillList reels = player->UpgradeableSkills();
-    if (reels.empty()) reels = {&upgradeManager->SpecialSkill(SkillID::OD_Gold), &upgradeManager->SpecialSkill(SkillID::OD_Heal)};
+    if (reels.empty())
+        reels = {&upgradeManager->SpecialSkill(SkillID::OD_Gold), &upgradeManager->SpecialSkill(SkillID::OD_Heal)};
     const auto prizes = upgradeManager->UpgradeHavingSkill(count);
 
     PlayEffect("UI/LuckySpin_Init");

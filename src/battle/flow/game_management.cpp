@@ -24,8 +24,6 @@
 namespace ww {
 namespace {
 
-using UIState = InGameUIManager::UIState;
-
 constexpr float kPausedTimeScale = 1e-4f;
 constexpr EntityBase::Stats kHeroStats{.health = 200, .moveSpeed = 5.5f, .damage = 50};
 constexpr std::array kFallbackCurve{14.f,  19.f,  25.f,  35.f,  49.f,  64.f,  88.f,  110.f, 130.f,
@@ -106,7 +104,8 @@ void GameManagement::Start() {
 
 void GameManagement::LoadStage() {
     const GlobalValue& run = GlobalValue::Get();
-    _stageName = StageSheetReader::SheetName(run.stageType, run.stageType == StageType::Default ? run.curStage : run.curContentStage);
+    _stageName = StageSheetReader::SheetName(run.stageType,
+                                             run.stageType == StageType::Default ? run.curStage : run.curContentStage);
     SheetDownloader::DownloadStage(_stageName, [&](StageData data) { stageData = std::move(data); });
     stageData.Link([&](int id) { return EnemyTable::Of(run.stageType).Find(id); }, BackgroundTable::Get);
     if (run.stageType == StageType::Ranking) {
@@ -248,7 +247,8 @@ SkillBase& GameManagement::AddSkill(SkillID id) {
 }
 
 SkillBase& GameManagement::SetSkill(SkillID id, int level, bool isSum) {
-    if (isRecordingMode && id < SkillID::IA_ActiveEnd) return upgradeManager->ForceSkillSelect(id, SkillBase::kTopLevel, false);
+    if (isRecordingMode && id < SkillID::IA_ActiveEnd)
+        return upgradeManager->ForceSkillSelect(id, SkillBase::kTopLevel, false);
     return upgradeManager->ForceSkillSelect(id, level, isSum);
 }
 

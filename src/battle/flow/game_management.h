@@ -117,6 +117,7 @@ public:
     void SubDia(int price, const std::function<void()>& onComplete);
     /// No video buys a revival.
     bool CanGetAd() const { return false; }
+    void GetAd(const std::function<void()>& /*onComplete*/, const std::function<void()>& onFailed) { onFailed(); }
     void ToMain();
     void GoSplash();
 

@@ -39,7 +39,8 @@ class Follow : public IMoveSetBase {
                                : Random::Range(-kSpread, kSpread);
         const Vec2 ahead = Rotated(_player->Direction, turn);
         if (!battle.finalRect().BoundsX()) return ahead;
-        return Direction(cone.DrawAlongCorridor(std::fmod(Heading(ahead * (1.2f * battle.camera->size) - kUp) + 360, 360.f)));
+        return Direction(
+            cone.DrawAlongCorridor(std::fmod(Heading(ahead * (1.2f * battle.camera->size) - kUp) + 360, 360.f)));
     }
 };
 
@@ -117,23 +118,34 @@ void MoveSetInfo::Describe(Schema& schema) {
 
 Vec2 MarchDirection(MoveSetID id) {
     switch (id) {
-        case MoveSetID::ClampLeft: return -kRight;
-        case MoveSetID::ClampRight: return kRight;
-        case MoveSetID::ClampTop: return kUp;
-        case MoveSetID::ClampBottom: return -kUp;
-        default: return {};
+        case MoveSetID::ClampLeft:
+            return -kRight;
+        case MoveSetID::ClampRight:
+            return kRight;
+        case MoveSetID::ClampTop:
+            return kUp;
+        case MoveSetID::ClampBottom:
+            return -kUp;
+        default:
+            return {};
     }
 }
 
 std::unique_ptr<IMoveSetBase> IMoveSetBase::GetNewMoveSet(MoveSetID id) {
     if (MarchDirection(id) != Vec2{}) return std::make_unique<ClampMoveSet>(MarchDirection(id));
     switch (id) {
-        case MoveSetID::Follow: return std::make_unique<Follow>();
-        case MoveSetID::RunPortrait: return std::make_unique<RunPortrait>();
-        case MoveSetID::Rush: return std::make_unique<RushMoveSet>();
-        case MoveSetID::RushOnce: return std::make_unique<RushOnce>();
-        case MoveSetID::Random: return std::make_unique<RandomMoveSet>();
-        default: return std::make_unique<IdleMoveSet>();
+        case MoveSetID::Follow:
+            return std::make_unique<Follow>();
+        case MoveSetID::RunPortrait:
+            return std::make_unique<RunPortrait>();
+        case MoveSetID::Rush:
+            return std::make_unique<RushMoveSet>();
+        case MoveSetID::RushOnce:
+            return std::make_unique<RushOnce>();
+        case MoveSetID::Random:
+            return std::make_unique<RandomMoveSet>();
+        default:
+            return std::make_unique<IdleMoveSet>();
     }
 }
 

@@ -79,7 +79,8 @@ EnemyList InGameUtil::GetEntitiesInScreen(const Query& query) {
     auto candidates = EnemiesWithin(query.from, query.range > 0 ? query.range : INFINITY, View(query.offset));
     const int found = static_cast<int>(candidates.size());
     const int count = query.maxCount > 0 ? std::min(query.maxCount, found) : found;
-    if (query.sort == Sort::Nearest) std::partial_sort(candidates.begin(), candidates.begin() + count, candidates.end());
+    if (query.sort == Sort::Nearest)
+        std::partial_sort(candidates.begin(), candidates.begin() + count, candidates.end());
 
     EnemyList enemies;
     enemies.reserve(count);
@@ -91,7 +92,8 @@ EnemyList InGameUtil::GetEntitiesInScreen(const Query& query) {
 }
 
 Ref<Enemy> InGameUtil::NearestInScreen(Vec2 from, float offset) {
-    const EnemyList nearest = GetEntitiesInScreen({.sort = Sort::Nearest, .from = from, .maxCount = 1, .offset = offset});
+    const EnemyList nearest =
+        GetEntitiesInScreen({.sort = Sort::Nearest, .from = from, .maxCount = 1, .offset = offset});
     return nearest.empty() ? nullptr : nearest.front();
 }
 

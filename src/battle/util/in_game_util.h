@@ -39,7 +39,9 @@ struct InGameUtil {
     /// Clockwise from up, in radians.
     static float GetRadian(Vec2 direction) { return kPi / 2 - std::atan2(direction.y, direction.x); }
     /// Counter-clockwise from the right, in degrees.
-    static float GetLegacyAngle(Vec2 start, Vec2 end) { return std::atan2(end.y - start.y, end.x - start.x) * kRadToDeg; }
+    static float GetLegacyAngle(Vec2 start, Vec2 end) {
+        return std::atan2(end.y - start.y, end.x - start.x) * kRadToDeg;
+    }
 
     enum class Sort { None, Nearest, Shuffled };
     struct Query {

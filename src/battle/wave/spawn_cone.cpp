@@ -12,9 +12,8 @@ using Range = std::pair<float, float>;
 constexpr Range kAllRound{0, 361};
 /// By the third of the arena in which the hero stands, from left to right and from bottom to top.
 constexpr Range kCorridorCones[3] = {{-45, 10}, {-30, 30}, {-10, 45}};
-constexpr Range kClosedCones[3][3] = {{{-95, 5}, {-150, -30}, {-190, -80}},
-                                      {{-60, 60}, kAllRound, {120, 240}},
-                                      {{-5, 95}, {30, 150}, {80, 190}}};
+constexpr Range kClosedCones[3][3] = {
+    {{-95, 5}, {-150, -30}, {-190, -80}}, {{-60, 60}, kAllRound, {120, 240}}, {{-5, 95}, {30, 150}, {80, 190}}};
 
 std::optional<int> Third(const Arena& arena, Vec2 hero, int axis) {
     const float min = arena.min[axis] * 1.1f, max = arena.max[axis] * 1.1f;
@@ -48,7 +47,8 @@ void SpawnCone::ResetDegree(const Arena& arena, Vec2 hero) {
     }
     rotateWhenBorder = arena.BoundsY();
     const auto column = Third(arena, hero, 0), row = rotateWhenBorder ? Third(arena, hero, 1) : 0;
-    if (column && row) std::tie(rangeMin, rangeMax) = rotateWhenBorder ? kClosedCones[*column][*row] : kCorridorCones[*column];
+    if (column && row)
+        std::tie(rangeMin, rangeMax) = rotateWhenBorder ? kClosedCones[*column][*row] : kCorridorCones[*column];
 }
 
 Vec2 SpawnCone::RandomSpawnPosition(const Situation& situation, float ignoreDirection) const {
@@ -66,7 +66,8 @@ Vec2 SpawnCone::DegreeSpawnPosition(float radius, float degree) const {
 }
 
 float SpawnCone::DrawAlongCorridor(float angle) const {
-    return angle > 90 && angle < 270 ? Random::Range(180 - rangeMax, 180 - rangeMin) : Random::Range(rangeMin, rangeMax);
+    return angle > 90 && angle < 270 ? Random::Range(180 - rangeMax, 180 - rangeMin)
+                                     : Random::Range(rangeMin, rangeMax);
 }
 
 }  // namespace ww

@@ -72,7 +72,8 @@ void WaveManager::SummonBaseExp() {
     for (int i = 0; i < Battle().TargetExp(); ++i) {
         const Vec2 direction = Direction(Random::Range(0.f, 360.f));
         const Vec2 beyond{Random::Value(), Random::Value()};
-        Battle().GenerateItemData(Drops::Exp(_player->Position() + direction * (SummonRadius() + beyond * 1.5f), 1, "Exp1"));
+        Battle().GenerateItemData(
+            Drops::Exp(_player->Position() + direction * (SummonRadius() + beyond * 1.5f), 1, "Exp1"));
     }
 }
 

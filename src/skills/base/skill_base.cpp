@@ -98,7 +98,8 @@ SkillList SkillBase::GetEvolutionTarget(const SkillBase& target, const SkillList
     SkillList partners;
     std::ranges::copy_if(list, std::back_inserter(partners), [&](const Ref<SkillBase>& entry) {
         if (!target.IsPassive()) return entry->GetSkillID() == target.EvolutionSkillID();
-        const bool canEvolve = !entry->NeedEvolutionResource(entry->level) && (!entry->weaponSkill || entry->level >= 1);
+        const bool canEvolve =
+            !entry->NeedEvolutionResource(entry->level) && (!entry->weaponSkill || entry->level >= 1);
         return entry->EvolutionSkillID() == target.GetSkillID() && (!filter || canEvolve);
     });
     return partners;
@@ -121,13 +122,15 @@ std::string SkillBase::NextLevelDescription(int targetLevel) const {
 }
 
 const SkillValues& SkillBase::VariableSheet() const {
-    if (_variableSheet.empty() && GetSkillID() != SkillID::Null) _variableSheet = SkillData::GetSkillValues(GetSkillID());
+    if (_variableSheet.empty() && GetSkillID() != SkillID::Null)
+        _variableSheet = SkillData::GetSkillValues(GetSkillID());
     return _variableSheet;
 }
 
 SkillRow SkillBase::Row(int index) const {
     const SkillValues& sheet = VariableSheet();
-    if (index < 0 || index >= std::ssize(sheet)) Fail("the sheet of skill {} has no row {}", static_cast<int>(GetSkillID()), index);
+    if (index < 0 || index >= std::ssize(sheet))
+        Fail("the sheet of skill {} has no row {}", static_cast<int>(GetSkillID()), index);
     return {GetSkillID(), sheet[index]};
 }
 

@@ -21,8 +21,10 @@ struct Heal : InstantPick {
     Heal() : InstantPick(SkillID::OD_Heal) {}
 
     void SkillFunction() override {
-        player->Damaged(
-            {.damage = -player->FinalHealth() * Row()[0], .damager = player, .delay = 0.1f, .cause = DamageCause::Heal});
+        player->Damaged({.damage = -player->FinalHealth() * Row()[0],
+                         .damager = player,
+                         .delay = 0.1f,
+                         .cause = DamageCause::Heal});
     }
 };
 
@@ -36,7 +38,8 @@ struct SpecialRegeneration : SkillBase {
     SpecialRegeneration() : SkillBase({.id = SkillID::OD_Regeneration, .ignoreFinalCooldown = true}) {}
 
     void SkillFunction() override {
-        const float rise = RemoteConfig::Get().InfinityAbilityLvRiseArr.at(static_cast<size_t>(InfinityAbilityType::RestoreHp));
+        const float rise =
+            RemoteConfig::Get().InfinityAbilityLvRiseArr.at(static_cast<size_t>(InfinityAbilityType::RestoreHp));
         player->Restore(player->FinalHealth() * rise * static_cast<float>(level) * 0.01f);
         isRunning = false;
     }
