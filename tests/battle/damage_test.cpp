@@ -82,7 +82,7 @@ TEST_F(DamageTest, AKilledMonsterDropsOneOrbAndComesBackClean) {
 
 TEST_F(DamageTest, TouchingAMonsterHurtsFiveTimesASecond) {
     sandbox.Spawn(1000, {0, 1}, {.health = 100, .moveSpeed = 1, .damage = 4});
-    driver.WaitUntil([] { return Hero().Health < 200; }, "the first touch");
+    WaitUntil([] { return Hero().Health < 200; }, "the first touch");
     Wait(2);
     EXPECT_NEAR(Hero().Health, 200 - 10 * 4, 4);
 }

@@ -39,10 +39,10 @@ TEST_F(FieldTest, TargetingFindsTheNearestOnScreen) {
 }
 
 TEST_F(FieldTest, ADragOfAnyLengthWalksTheHeroAtFullSpeedAndTheCameraFollows) {
-    driver.PointerDown({500, 600});
-    driver.PointerMove({503, 600});
+    PointerDown({500, 600});
+    PointerMove({503, 600});
     Wait(1);
-    driver.PointerUp();
+    PointerUp();
     Wait(0.5f);
     EXPECT_NEAR(Hero().Position().x, 5.5f, 0.3f);
     EXPECT_EQ(Hero().Direction, kRight);
@@ -60,7 +60,7 @@ TEST_F(FieldTest, AWallRowIsProofAgainstWeaponsButFallsAtTheHerosLine) {
     Enemy& wall = sandbox.Spawn(9004, {4, 4}, {.health = 50, .moveSpeed = 2, .defense = 1});
     wall.Damaged({.damage = 1000, .damager = &Hero(), .damageID = 101});
     EXPECT_EQ(wall.Health, 50);
-    driver.WaitUntil([&] { return !wall.isEnable; }, "the wall to fall");
+    WaitUntil([&] { return !wall.isEnable; }, "the wall to fall");
     EXPECT_NEAR(wall.Position().y, 0.5f, 0.5f);
 }
 
@@ -87,9 +87,9 @@ TEST_F(FieldTest, PickupsFlyInFromReachEvenFromRightUnderTheHeroAndAMagnetPullsO
 TEST_F(FieldTest, ATouchBreaksABoxWhichLeavesOnePickup) {
     Box& box = Battle().boxObjectPool->GetObject<Box>({0, 4});
     box.Init({});
-    driver.HoldKey(Key::Up, true);
-    driver.WaitUntil([&] { return !box.isEnable; }, "the box to break");
-    driver.HoldKey(Key::Up, false);
+    HoldKey(Key::Up, true);
+    WaitUntil([&] { return !box.isEnable; }, "the box to break");
+    HoldKey(Key::Up, false);
     Hero().SetPosition({});
     Wait(1.2f);
     EXPECT_FALSE(box.Self().Active());
@@ -103,7 +103,7 @@ TEST_F(BattleTest, TheGroundStaysUnderTheViewWhereverTheHeroGoes) {
     for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, -1}}) {
         for (int step = 0; step < 300; ++step) {
             Hero().SetPosition(Hero().Position() + way * 0.6f);
-            driver.Step();
+            Step();
             const Rect view = Battle().camera->View();
             for (const Vec2 corner : {view.min, view.max})
                 ASSERT_TRUE(std::ranges::any_of(

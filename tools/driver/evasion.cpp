@@ -17,10 +17,13 @@ constexpr float kComfort = 1.3f;
 constexpr float kHeroRadius = 0.4f;
 constexpr float kLookAhead[] = {0.12f, 0.3f, 0.55f};
 
-float WeightOfLayer(const Object& object) {
-    const std::string_view layer = object.layer.Name();
-    if (layer == "EnemyBullet" || layer == "Hazard" || object.tag == "Danger") return 3;
-    return layer == "Wall" || layer == "Obstacle" || layer == "Fence" ? 0.4f : 0;
+/// How much the pilot minds touching the object; 0 when not at all.
+float WeightOf(const Object& object) {
+    static const CollisionLayer kHurting[] = {CollisionLayer("EnemyBullet"), CollisionLayer("Hazard")};
+    static const CollisionLayer kSolid[] = {CollisionLayer("Wall"), CollisionLayer("Obstacle"),
+                                            CollisionLayer("Fence")};
+    if (std::ranges::count(kHurting, object.layer) > 0 || object.tag == "Danger") return 3;
+    return std::ranges::count(kSolid, object.layer) > 0 ? 0.4f : 0;
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ void Evasion::SurveyHazards(const Object& object, float elapsed) {
     const GameManagement& battle = Battle();
     if (!object.Active() || &object == &battle.enemyObjectPool->Self() || &object == &battle.expObjectPool->Self())
         return;
-    if (const float weight = WeightOfLayer(object); weight > 0) {
+    if (const float weight = WeightOf(object); weight > 0) {
         const auto before = _seenBefore.find(&object);
         const bool known = before != _seenBefore.end() && elapsed > 0;
         AddShape(object, known ? (object.Position() - before->second) / elapsed : Vec2{}, weight);

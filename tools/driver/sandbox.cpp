@@ -2,14 +2,13 @@
 
 #include "battle/entity/obstacles.h"
 #include "battle/field/background_manager.h"
-#include "battle/hud/in_game_ui_manager.h"
-#include "battle/input/virtual_joystick.h"
 #include "battle/upgrade/upgrade_manager.h"
 #include "battle/wave/wave_manager.h"
 
 namespace ww {
 
-Sandbox::Sandbox(Driver& driver) : _driver(driver) {
+Sandbox::Sandbox(GameDriver& driver, int stage, StageType type) : _driver(driver) {
+    driver.EnterBattle(stage, type);
     GameManagement& battle = Battle();
     Player& hero = *battle.player;
     battle.debugMode = true;

@@ -3,7 +3,7 @@
 #include "battle/entity/enemy.h"
 #include "battle/entity/player.h"
 #include "battle/flow/game_management.h"
-#include "driver/driver.h"
+#include "driver/game_driver.h"
 #include "skills/base/skill_base.h"
 
 namespace ww {
@@ -15,8 +15,8 @@ public:
     /// Enough to outlast any trial, and still small enough for a float to count every hit.
     static constexpr float kSturdy = 1e6f;
 
-    /// Takes over a battle whose scene has just been loaded, and runs it until play begins.
-    explicit Sandbox(Driver& driver);
+    /// Enters the first stage, or a content stage for its effects, and runs it until play begins.
+    explicit Sandbox(GameDriver& driver, int stage = 0, StageType type = StageType::Default);
 
     /// An enemy of the main table. It has still to appear; see `WaitForSpawns`.
     Enemy& Summon(int enemyID, Vec2 position, const EntityBase::Stats& stats = {.health = kSturdy});

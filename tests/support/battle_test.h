@@ -1,0 +1,25 @@
+#pragma once
+
+#include "driver/sandbox.h"
+#include "support/game_test.h"
+
+namespace ww {
+
+class BattleTest : public GameTest {
+protected:
+    static Player& Hero() { return *Battle().player; }
+
+    /// A shipped stage, counted from 0, up to the moment at which play begins.
+    void StartBattle(int stage = 0, StageType type = StageType::Default) {
+        EnterBattle(stage, type);
+        WaitUntil([] { return Battle().CanPlay; }, "the opening");
+    }
+};
+
+/// Begins in an empty battle; see `Sandbox`.
+class SandboxTest : public BattleTest {
+protected:
+    Sandbox sandbox{*this};
+};
+
+}  // namespace ww
