@@ -56,6 +56,41 @@ class Check(ProgramTest):
             self.assertIn(place, result.stdout)
 
 
+class Admin(ProgramTest):
+    def admin(self, *arguments):
+        return self.run_program("wickward-admin", "--service-db", "service.db", *arguments)
+
+    def test_operates_a_service_that_it_creates(self):
+        self.write("levels.json", '[{"exp": 0}, {"exp": 10}]')
+        sheet = Path(__file__).resolve().parents[2] / "assets/sheets/Stage00002.csv"
+        for arguments, output in [(["entrants", "40"], "added: 40"), (["entrants"], "added: 104"),
+                                  (["mail", "Hi", "Text", "--item", "item_dia:5", "--item", "qv_daily_1", "--to",
+                                    "EmberWick"], "recipients: 1"),
+                                  (["chart", "LevelExpChart", "levels.json"], ""), (["chart", "Stage00001", sheet], ""),
+                                  (["notice", "News", "Text"], ""), (["version", "1.2.3", "--required"], ""),
+                                  (["maintenance", "on"], ""), (["block", "EmberWick", "Rude"], ""), (["log"], "")]:
+            with self.subTest(arguments):
+                result = self.admin(*arguments)
+                self.assertEqual((result.returncode, result.stdout.strip()), (0, output))
+
+    def test_refuses_what_would_break_the_game(self):
+        self.write("levels.json", '[{"exp": 0}, {"exp": "lots"}]')
+        self.write("rewards.json", '[{"itemInfo": "item_gold/1 item_silver/2"}]')
+        self.write("sheet.csv", "title,dataID\nKunai,101\n")
+        for arguments, reason in [(["mail", "Hi", "Text", "--item", "item_silver:5"], "item_silver"),
+                                  (["mail", "Hi", "Text", "--item", "item_gold:-5"], "at least 1"),
+                                  (["mail", "Hi", "Text", "--item", "item_missionPoint"], "cannot be granted"),
+                                  (["chart", "LevelExpChart", "levels.json"], "row 2"),
+                                  (["chart", "StageRewardChart", "rewards.json"], "item_silver"),
+                                  (["chart", "ActiveSkill", "sheet.csv"], "Lv1"),
+                                  (["chart", "Levels", "levels.json"], "no chart"),
+                                  (["version", "1.2"], "major.minor.patch"), (["block", "Nobody", "Rude"], "Nobody")]:
+            with self.subTest(arguments):
+                result = self.admin(*arguments)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(reason, result.stdout)
+
+
 class Atlas(ProgramTest):
     def pack(self, sprites):
         self.write("sprites/style.css", "")

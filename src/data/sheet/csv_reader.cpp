@@ -133,8 +133,12 @@ std::vector<std::pair<std::string, double>> CsvReader::GachaRead(std::string_vie
     return odds;
 }
 
+Json CSVReader::Convert(std::string_view data) {
+    return ToRows(SplitLines(data));
+}
+
 Json CSVReader::Read(std::string_view path) {
-    return ToRows(SplitLines(Assets::Read(path)));
+    return Convert(Assets::Read(path));
 }
 
 Json CSVReader::ReadWithObject(std::string_view path) {

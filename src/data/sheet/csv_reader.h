@@ -42,6 +42,7 @@ struct CsvReader {
 
 /// Reads any comma-separated asset by its whole path, and takes its header as it stands.
 struct CSVReader {
+    static Json Convert(std::string_view data);
     static Json Read(std::string_view path);
     /// Cells that read as numbers become numbers.
     static Json ReadWithObject(std::string_view path);

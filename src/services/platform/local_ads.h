@@ -10,7 +10,7 @@
 
 namespace ww {
 
-/// Advertisements that advertise nothing. This is their state and timing; `AdSheets` shows them.
+/// Advertisements that advertise nothing. This is their state and timing; `PlatformSheets` shows them.
 class LocalAds final : public AdsSdk {
 public:
     static constexpr float kVideoSeconds = 5;

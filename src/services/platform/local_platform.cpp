@@ -2,19 +2,28 @@
 
 #include "engine/async/container.h"
 #include "engine/core/clock.h"
+#include "engine/scene/prefab.h"
 #include "services/platform/attribution_sdk.h"
 #include "services/platform/games_service.h"
 #include "services/platform/local_ads.h"
+#include "services/platform/platform_sheets.h"
 
 namespace ww {
 namespace {
 
 class LocalPlatform final : public Service {
 public:
-    void Tick() override { _ads->Update(Time::RealDelta()); }
+    void Tick() override {
+        _ads->Update(Time::RealDelta());
+        // Most runs never show a sheet, so they are made at first need.
+        if (_hasSheets || !PlatformSheets::IsNeeded()) return;
+        _hasSheets = true;
+        Prefab("platform/sheets").Instantiate().KeepAcrossScenes();
+    }
 
 private:
     Inject<LocalAds> _ads;
+    bool _hasSheets = false;
 };
 
 }  // namespace
