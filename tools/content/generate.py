@@ -9,12 +9,13 @@ sys.dont_write_bytecode = True
 
 import equipment  # noqa: E402
 import items  # noqa: E402
+import par  # noqa: E402
 import rewards  # noqa: E402
 import stages  # noqa: E402
 import store  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
-SOURCES = (items, equipment, rewards, store, stages)
+SOURCES = (items, equipment, rewards, store, par, stages)
 
 
 def main():
