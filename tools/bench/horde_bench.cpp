@@ -27,7 +27,8 @@ void HordeFrame(benchmark::State& state) {
     Battle().player->ToggleGodMode();
     sandbox.SpawnCrowd(count, {.health = 1e30f, .moveSpeed = 2 / 1.75f, .damage = 1}, 1, 0.8f);
     for (int i = 0; i < count; ++i)
-        Battle().GenerateItemData(Drops::Exp(Direction(Random::Range(0.f, 360.f)) * Random::Range(4.f, 16.f), 1, "Exp1"));
+        Battle().GenerateItemData(
+            Drops::Exp(Direction(Random::Range(0.f, 360.f)) * Random::Range(4.f, 16.f), 1, "Exp1"));
     for (const SkillID id : {IA_Kunai}) sandbox.Give(id, SkillBase::kEvolvedLevel);
     driver.Wait(6);
 

@@ -23,7 +23,10 @@ public:
         const GameManagement& battle = Battle();
         const UIState state = battle.inGameUI->State();
         const bool boss = battle.BossHealthRatio() > 0;
-        const std::string subject = state != UIState::Normal ? ToString(state) : boss ? "Boss" : battle.CanPlay ? "Play" : "Opening";
+        const std::string subject = state != UIState::Normal ? ToString(state)
+                                    : boss                   ? "Boss"
+                                    : battle.CanPlay         ? "Play"
+                                                             : "Opening";
         if (std::exchange(_subject, subject) != subject && !_taken.contains(subject))
             _due = Time::RealNow() + (state == UIState::Normal ? 2.5f : 0.3f);
         if (Time::RealNow() < _due || (state != UIState::Normal && _taken.contains(subject))) return;

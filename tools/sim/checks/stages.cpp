@@ -16,7 +16,8 @@ void CheckRow(const EnemyInfo& row, const StageInfo& stage) {
     if (enemy.enemyType == EnemyType::Boss &&
         (row.summonEndTime < row.summonStartTime + 1 || row.summonStartTime >= stage.stageEndTime))
         Fail("a boss row must start within the stage and last a second, or the stage cannot be won");
-    if (enemy.enemyType == EnemyType::Wall && (enemy.moveSets.empty() || MarchDirection(enemy.moveSets[0].moveSetID) == Vec2{}))
+    if (enemy.enemyType == EnemyType::Wall &&
+        (enemy.moveSets.empty() || MarchDirection(enemy.moveSets[0].moveSetID) == Vec2{}))
         Fail("a wall needs a Clamp move set");
 }
 
@@ -29,7 +30,8 @@ WW_CHECK(Stages) {
             Within("sheets/" + sheet + ".csv", [&] {
                 StageData stage = StageSheetReader::LoadStageInfo(sheet);
                 stage.Link([&](int id) { return EnemyTable::Of(plan.type).Find(id); }, BackgroundTable::Get);
-                if (!stage.stageInfo.backgroundResource) Fail("there is no background '{}'", stage.stageInfo.backgroundID);
+                if (!stage.stageInfo.backgroundResource)
+                    Fail("there is no background '{}'", stage.stageInfo.backgroundID);
                 for (size_t i = 0; i < stage.enemyInfos.size(); ++i)
                     Within(fmt::format("row {}", i + 1), [&] { CheckRow(stage.enemyInfos[i], stage.stageInfo); });
             });
