@@ -56,6 +56,17 @@ TEST_F(Ads, AVideoThatIsClosedOrCannotBeShownPaysNothingButEnds) {
     EXPECT_EQ(Attributed(), 0);
 }
 
+TEST_F(Ads, ListenersHearWhenVideosRunOutAndComeBack) {
+    Init();
+    std::vector<bool> heard;
+    manager.AddAvailabilityAction(this, kDefaultRewardedVideo, [&](bool available) { heard.push_back(available); });
+    for (const bool inStock : {true, false, true}) {
+        ads->SetVideoInStock(inStock);
+        RunFrames(2);
+    }
+    EXPECT_THAT(heard, ElementsAre(true, false, true));
+}
+
 TEST_F(Ads, APassHolderIsPaidAtOnce) {
     Init();
     Inject<PurchaseModel>()->passStartTimes[0] = now;
