@@ -9,6 +9,7 @@
 #include "engine/async/signal_bus.h"
 #include "foundation/popups/popup_base2.h"
 #include "services/client/back_end_client.h"
+#include "services/client/typed_value.h"
 
 namespace ww {
 
@@ -120,7 +121,7 @@ Json GameDriver::StoredRow(const std::string& table) {
     const Reply reply("the row could not be read");
     Get<BackEndClient>().GetMyRow(table, reply);
     Await(reply, "the row");
-    return reply.Value().FlattenRows().at(0);
+    return PlainRow(reply.Value().Rows().at(0));
 }
 
 }  // namespace ww

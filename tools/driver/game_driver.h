@@ -54,7 +54,8 @@ public:
         return Container::Current().Resolve<T>();
     }
     ServiceOperator& Operator() { return Get<ServiceOperator>(); }
-    /// The signed-in player's row as the back end has it, with plain cells. Settles first.
+    /// The signed-in player's row as the back end has it, with plain cells; the currencies are stored as text. Settles
+    /// first.
     Json StoredRow(const std::string& table);
     /// The keys of the system messages since the last call.
     std::vector<std::string> TakeMessages() { return std::exchange(_messages, {}); }

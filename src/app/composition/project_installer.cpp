@@ -7,6 +7,7 @@
 #include "data/media/graphic_manager.h"
 #include "data/media/sound_manager.h"
 #include "data/media/sprite_loader.h"
+#include "engine/device/device.h"
 #include "engine/scene/prefab.h"
 
 namespace ww {
@@ -17,6 +18,7 @@ void MakePersistentObjects(Container& container) {
     Object::Create("SoundManager").Add<SoundManager>();
     Object::Create("GraphicManager").Add<GraphicManager>();
     container.BindInstance<SceneChanger>(Prefab("app/fader").Instantiate<GameSceneManager>());
+    if (Device::Get().developer) Prefab("app/developer_keys").Instantiate();
 }
 
 }  // namespace

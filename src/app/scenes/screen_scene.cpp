@@ -17,6 +17,11 @@ void ScreenScene::Describe(Schema& schema) {
     schema.Field("popupRoot", _popupRoot);
 }
 
+void ScreenScene::OnEnable() {
+    // A battle may have paused itself behind the fader.
+    Time::SetScale(1);
+}
+
 void ScreenScene::Update() {
     if (_screenSize != Device::Get().screenSize) AdjustScaleMatch();
 }

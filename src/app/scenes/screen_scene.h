@@ -8,6 +8,7 @@ namespace ww {
 class ScreenScene : public Component {
 public:
     void Describe(Schema& schema) override;
+    void OnEnable() override;
     void Update() override;
 
 protected:

@@ -196,8 +196,12 @@ private:
             parent.children.begin() + (index ? std::clamp(Read<int>(Source(*index)), 0, count) : count), &child);
     }
 
+    /// The ids of the template that is being changed come first: a template around it may have the same ones.
     static PlanTarget Addressed(ObjectPlan& from, const XmlAttribute& path) {
-        return FollowReference(path.text, from, path.scope, path.place);
+        IdScope scope;
+        for (const IdScope* visible : {from.inner, path.scope})
+            if (visible) scope.fallbacks.push_back(visible);
+        return FollowReference(path.text, from, &scope, path.place);
     }
 
     void Edit(ObjectPlan& from, const XmlElement& element, const Context& context) {

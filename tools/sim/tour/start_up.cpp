@@ -1,9 +1,11 @@
 #include "backend/online/back_end_auth_manager.h"
+#include "services/client/back_end_client.h"
 #include "sim/tour.h"
 
 namespace ww::sim {
 
 WW_TOUR(FirstStart) {
+    constexpr int kSlowAnswers = 10;
     Device::Get().platform = Platform::Android;
     tour.Start();
     tour.Shot("title", 2);
@@ -15,8 +17,10 @@ WW_TOUR(FirstStart) {
     tour.Tap("Terms/Checkbox");
     tour.Shot("terms");
     tour.Tap("Privacy/Checkbox");
+    tour.Get<BackEndClient>().SetLatency(kSlowAnswers);
     tour.Tap("TermsPopup/Agree");
-    tour.Shot("title_loading", 0.08f);
+    tour.Shot("title_loading", 1);
+    tour.WaitForPopup("NicknamePopup");
     tour.Tap("NicknamePopup/InputField");
     tour.Type("x");
     tour.Tap("NicknamePopup/Ok");
