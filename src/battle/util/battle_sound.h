@@ -5,8 +5,8 @@
 // The four ways in which the battle makes a sound. A path is a folder and a name: "Skill/Kunai2".
 namespace ww {
 
-inline void PlayEffect(std::string_view path, float volume = 1, float pitch = 1) {
-    SoundManager::Instance()->Play(path, SoundType::Effect2D, volume, pitch);
+inline void PlayEffect(std::string_view path, float volume = 1, float pitch = 1, float delay = 0) {
+    SoundManager::Instance()->Play(path, SoundType::Effect2D, volume, pitch, delay);
 }
 
 inline void PlayEffectAt(std::string_view path, Vec2 position, float volume = 1, float pitch = 1) {

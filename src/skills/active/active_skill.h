@@ -25,6 +25,8 @@ protected:
     /// After an upgrade, with `level` raised.
     virtual void OnUpgraded() {}
 
+    /// The damage of a weapon that profits from the hero's main-weapon bonus.
+    float MainDamage(float factor) const { return player->Damage * (factor + player->targetSkillDamageMultiply); }
     /// A delay within a use, shortened by the hero's cooldown bonus.
     float FinalDelay(float seconds) const { return std::max(seconds * player->cooldownMultiply, 0.1f); }
     /// Makes a whole use of `count` shots, each followed by `delay` seconds; a pause holds it.

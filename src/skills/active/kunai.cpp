@@ -80,8 +80,7 @@ private:
     void Shoot(const Ref<Enemy>& target) {
         auto& knife = Take<KunaiBullet>(Position());
         knife.Self().SetLocalScale(Vec2(player->rangeMultiply));
-        knife.Init(*this, AimAt(target), player->Damage * (_damage + player->targetSkillDamageMultiply - 1),
-                   _shootSpeed * player->shotSpeedMultiply, _knockback);
+        knife.Init(*this, AimAt(target), MainDamage(_damage - 1), _shootSpeed * player->shotSpeedMultiply, _knockback);
     }
 
     static bool InView(const Enemy& enemy) { return InGameUtil::CheckCameraPos(enemy.Position(), 0.1f); }

@@ -56,6 +56,10 @@ public:
     SkillID EvolutionSkillID() const { return _traits.evolution; }
     bool IsPassive() const { return _traits.isPassive; }
     bool IsEvolved() const { return level > kTopLevel; }
+    /// The name of a sound or a state, with the suffix once evolved.
+    std::string ByForm(std::string name, std::string_view suffix = "_Evo") const {
+        return IsEvolved() ? name.append(suffix) : name;
+    }
 
     virtual void StartSkill(Player& targetPlayer, int startLevel);
     /// Cuts off a use in progress, and fires again on the next frame.
