@@ -17,6 +17,7 @@ namespace {
 
 /// A tenth of a second: about as often as a thumb changes its mind.
 constexpr int kFramesPerTurn = 6;
+constexpr int kTurnsToRead = 10;
 /// Real seconds beyond the stage's length: boss fights and card screens stop its clock.
 constexpr float kOvertime = 1200;
 
@@ -59,8 +60,9 @@ void Pilot::TakeTurn() {
     const bool walks = state == UIState::Normal && Battle().CanPlay && _mode == PilotMode::Auto;
     Steer(walks ? _evasion.Choose(Time::Now() - std::exchange(_lastLook, Time::Now())) : Vec2{});
     _driver.Step(kFramesPerTurn);
-    if (state == UIState::Upgrade) PickCard();
-    if (state == UIState::Treasure) PressOn();
+    _turnsOnScreen = state == UIState::Normal ? 0 : _turnsOnScreen + 1;
+    if (_turnsOnScreen > kTurnsToRead && state == UIState::Upgrade) PickCard();
+    if (_turnsOnScreen > kTurnsToRead && state == UIState::Treasure) PressOn();
     Observe();
 }
 

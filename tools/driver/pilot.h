@@ -51,6 +51,7 @@ private:
     PilotMode _mode;
     Evasion _evasion;
     float _lastLook = 0;
+    int _turnsOnScreen = 0;
     BattleReport _report;
 };
 

@@ -28,7 +28,7 @@ public:
                                     : battle.CanPlay         ? "Play"
                                                              : "Opening";
         if (std::exchange(_subject, subject) != subject && !_taken.contains(subject))
-            _due = Time::RealNow() + (state == UIState::Normal ? 2.5f : 0.3f);
+            _due = Time::RealNow() + (state == UIState::Normal ? 2.5f : 0.8f);
         if (Time::RealNow() < _due || (state != UIState::Normal && _taken.contains(subject))) return;
         Take(subject);
         _due = Time::RealNow() + (boss ? 6 : 40);
