@@ -2,8 +2,13 @@
 #include "backend/online/back_end_post_manager.h"
 #include "backend/online/internet_check_manager.h"
 #include "foundation/popups/popup_manager2.h"
+#include "lobby/daily/daily_manager.h"
+#include "lobby/main/currency_bar.h"
+#include "lobby/main/main_screen.h"
+#include "lobby/rewards/reward_popup.h"
 #include "lobby/system/loading_view.h"
 #include "lobby/system/system_popup.h"
+#include "lobby/widgets/click_protect.h"
 
 namespace ww {
 
@@ -11,6 +16,7 @@ class MainSceneInstaller final : public SceneInstaller {
 public:
     void InstallBindings(Container& container) override {
         BindPopups(container);
+        BindFromScene<MainScreen>(container);
         BindServices(container);
         BindOverlays(container);
     }
@@ -18,12 +24,16 @@ public:
 private:
     static void BindServices(Container& container) {
         container.Make<BackEndPostManager>();
+        container.Make<DailyManager>();
         container.Make<InternetCheckManager>();
     }
 
     static void BindOverlays(Container& container) {
         BindFromScene<LoadingView>(container);
         BindFromScene<SystemPopup>(container);
+        BindFromScene<RewardPopup>(container);
+        BindFromScene<ClickProtect>(container);
+        BindFromScene<CurrencyBar>(container);
     }
 };
 

@@ -10,6 +10,8 @@ struct TimeUtil {
     /// Whole seconds since 1970, by the device's clock.
     static int64_t UnixTimeNow() { return (Clock::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kSecond; }
     static int GetIso8601WeekOfYear(DateTime time) { return time.IsoWeek(); }
+    /// "hh:mm:ss", with a sign, "d." before it and ".fffffff" after it as far as needed.
+    static std::string SpanText(TimeSpan span);
 };
 
 struct TimeExtensions {
