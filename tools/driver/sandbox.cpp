@@ -29,14 +29,15 @@ Sandbox::Sandbox(GameDriver& driver, int stage, StageType type) : _driver(driver
     driver.Wait(0.5f);
 }
 
-Enemy& Sandbox::Summon(int enemyID, Vec2 position, const EntityBase::Stats& stats) {
+ObjectPool& Sandbox::PoolFor(const EnemyData& data) {
+    if (!data.specialPrefab) return *Battle().enemyObjectPool;
     WaveManager& waves = *Battle().waveManager;
-    const EnemyData& data = EnemyTable::Of(StageType::Default).Get(enemyID);
-    Ref<ObjectPool> pool = Battle().enemyObjectPool;
-    if (data.specialPrefab)
-        pool = waves.specialEnemyPool.emplace_back(&ObjectPool::Create("ObjectPool", waves.Self(), data.specialPrefab));
+    return *waves.specialEnemyPool.emplace_back(&ObjectPool::Create("ObjectPool", waves.Self(), data.specialPrefab));
+}
 
-    Enemy& enemy = waves.SummonAt(*pool, position, data, stats);
+Enemy& Sandbox::Summon(int enemyID, Vec2 position, const EntityBase::Stats& stats) {
+    const EnemyData& data = EnemyTable::Of(StageType::Default).Get(enemyID);
+    Enemy& enemy = Battle().waveManager->SummonAt(PoolFor(data), position, data, stats);
     _appearing.emplace_back(&enemy);
     return enemy;
 }
@@ -45,6 +46,28 @@ Enemy& Sandbox::Spawn(int enemyID, Vec2 position, const EntityBase::Stats& stats
     Enemy& enemy = Summon(enemyID, position, stats);
     WaitForSpawns();
     return enemy;
+}
+
+Enemy& Sandbox::Meet(int enemyID) {
+    const EnemyData& data = *Carriers().at(enemyID);
+    WaveManager& waves = *Battle().waveManager;
+    Enemy& enemy = data.enemyType == EnemyType::Boss
+                       ? waves.SummonBoss({.enemyData = &data}, PoolFor(data))
+                       : waves.SummonAt(PoolFor(data), Battle().player->Position() + kUp * 5.f, data, {});
+    enemy.MaxHealth = enemy.Health = kSturdy;
+    enemy.MoveSpeed = Battle().stageData.stageInfo.baseSpeed;
+    enemy.Damage = kCarrierDamage;
+    _appearing.emplace_back(&enemy);
+    WaitForSpawns();
+    return enemy;
+}
+
+std::map<int, const EnemyData*> Sandbox::Carriers() {
+    std::map<int, const EnemyData*> carriers;
+    for (const StageType type : {StageType::Default, StageType::Gold})
+        for (const EnemyData& data : EnemyTable::Of(type).enemyIDs)
+            if (data.specialPrefab && data.enemyType != EnemyType::Normal) carriers.emplace(data.id, &data);
+    return carriers;
 }
 
 EnemyList Sandbox::SpawnCrowd(int count, const EntityBase::Stats& stats, float gap, float spacing) {

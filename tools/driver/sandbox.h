@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "battle/entity/enemy.h"
 #include "battle/entity/player.h"
 #include "battle/flow/game_management.h"
@@ -14,6 +16,7 @@ class Sandbox {
 public:
     /// Enough to outlast any trial, and still small enough for a float to count every hit.
     static constexpr float kSturdy = 1e6f;
+    static constexpr float kCarrierDamage = 40;
 
     /// Enters the first stage, or a content stage for its effects, and runs it until play begins.
     explicit Sandbox(GameDriver& driver, int stage = 0, StageType type = StageType::Default);
@@ -22,6 +25,11 @@ public:
     Enemy& Summon(int enemyID, Vec2 position, const EntityBase::Stats& stats = {.health = kSturdy});
     /// The same, for one that can be hit on return.
     Enemy& Spawn(int enemyID, Vec2 position, const EntityBase::Stats& stats = {.health = kSturdy});
+    /// A special, elite or boss of any table, as a stage brings it: above the hero, walking, and a boss in its arena.
+    /// It has `kSturdy` health and `kCarrierDamage`, and can be hit on return.
+    Enemy& Meet(int enemyID);
+    /// Every enemy that `Meet` can bring, by id.
+    static std::map<int, const EnemyData*> Carriers();
     /// Plain monsters spread evenly round the hero, from `gap` outward and about `spacing` apart.
     EnemyList SpawnCrowd(int count, const EntityBase::Stats& stats = {.health = kSturdy}, float gap = 1.5f,
                          float spacing = 1);
@@ -32,6 +40,8 @@ public:
     SkillBase& Give(SkillID id, int level = 2);
 
 private:
+    static ObjectPool& PoolFor(const EnemyData& data);
+
     Driver& _driver;
     EnemyList _appearing;
 };

@@ -20,6 +20,8 @@ public:
 
     /// Takes an enemy from `pool`, gives it the stage's hooks, and sets it up.
     Enemy& SummonAt(ObjectPool& pool, Vec2 position, const EnemyData& data, const EntityBase::Stats& stats);
+    /// Clears the field, and fences the hero in with the boss.
+    Enemy& SummonBoss(const EnemyInfo& row, ObjectPool& pool);
     void AddEventToEntity(Enemy& enemy) const;
     void Bomb();
     /// Counts the kills, but drops nothing and runs no death hooks.
@@ -61,7 +63,6 @@ private:
     EntityBase::Stats StatsOf(const EnemyInfo& row) const;
     Enemy& Summon(const EnemyInfo& row, ObjectPool& pool, Vec2 position);
     Vec2 SpawnPosition(const EnemyInfo& row) const;
-    void SummonBoss(const EnemyInfo& row, ObjectPool& pool);
     void SummonWall(const EnemyInfo& row);
     void RaiseFences(Vec2 centre);
     void SummonBaseExp();

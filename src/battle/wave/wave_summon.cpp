@@ -55,7 +55,7 @@ Enemy& WaveManager::Summon(const EnemyInfo& row, ObjectPool& pool, Vec2 position
     return enemy;
 }
 
-void WaveManager::SummonBoss(const EnemyInfo& row, ObjectPool& pool) {
+Enemy& WaveManager::SummonBoss(const EnemyInfo& row, ObjectPool& pool) {
     _bossPools.emplace_back(&pool);
     InstantKillAll();
 
@@ -71,6 +71,7 @@ void WaveManager::SummonBoss(const EnemyInfo& row, ObjectPool& pool) {
     });
     Battle().SetBossPhase(boss);
     RaiseFences(position);
+    return boss;
 }
 
 void WaveManager::RaiseFences(Vec2 centre) {

@@ -33,6 +33,8 @@ public:
     bool useOnStart = true;
     /// Holds the cooldown and the duration. Neither a start nor a stop clears it.
     bool stopTimer = false;
+    /// Follows each use.
+    Event<> onUse;
 
 protected:
     /// One use.
@@ -40,7 +42,11 @@ protected:
 
 private:
     Routine SkillRoutine();
+    void Tell();
 
+    /// The pose that announces a skill which has no clip of its own, and how many seconds before each use it begins.
+    std::string _tell;
+    float _tellTime = 0.6f;
     RoutineHandle _skillRoutine;
     float _duration = -1;
 };
