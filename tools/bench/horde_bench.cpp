@@ -25,6 +25,8 @@ void HordeFrame(benchmark::State& state) {
     GameDriver driver({.seed = 1});
     Sandbox sandbox(driver);
     Battle().player->ToggleGodMode();
+    // A closed arena, or the outer ranks of the largest crowd would count as stragglers and never stay packed.
+    Battle().masterRect = {Rect::Around({}, Vec2(80))};
     sandbox.SpawnCrowd(count, {.health = 1e30f, .moveSpeed = 2 / 1.75f, .damage = 1}, 1, 0.8f);
     for (int i = 0; i < count; ++i)
         Battle().GenerateItemData(

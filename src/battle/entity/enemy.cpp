@@ -16,6 +16,8 @@ namespace {
 
 constexpr MoveSetInfo kDefaultMoveSet{MoveSetID::Follow, -1, 1.75f};
 constexpr float kLargestFloat = std::numeric_limits<float>::max();
+/// A little more than the walking hero. With heavier far ranks, a large crowd crushes its middle into a heap.
+constexpr float kHeaviestMonster = 2000;
 /// A boss that falls with less of the stage left drops nothing, as there is no time to pick it up.
 constexpr float kLootSeconds = 3;
 
@@ -28,7 +30,7 @@ float MassOf(EnemyType type, float weight) {
         case EnemyType::Wall:
             return 0.99f * kLargestFloat;
         default:
-            return weight * 100 + 10;
+            return std::min(weight * 100 + 10, kHeaviestMonster);
     }
 }
 
