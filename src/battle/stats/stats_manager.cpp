@@ -90,6 +90,8 @@ void StatsManager::ChangeDamageKill(bool isDamage) {
 }
 
 void StatsManager::Refresh(Tally& tally) {
+    // The developer panel can throw a skill away.
+    std::erase_if(tally, [](const StatsData& entry) { return !entry.skill; });
     std::ranges::stable_sort(tally, std::greater(), &StatsData::value);
     double total = 0;
     for (const StatsData& entry : tally) total += entry.value;
