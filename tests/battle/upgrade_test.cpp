@@ -46,7 +46,8 @@ protected:
 
     int LitPips(const std::string& view) const {
         const auto images = Find(view + "/Pips").GetAllInChildren<Image>();
-        return std::ranges::count_if(images, [](auto& image) { return image->Self().name == "Lit" && image->Alpha() > 0; });
+        return std::ranges::count_if(images,
+                                     [](auto& image) { return image->Self().name == "Lit" && image->Alpha() > 0; });
     }
 
     /// The icon that stands in the middle of a reel's window; empty while the shutters are closed.

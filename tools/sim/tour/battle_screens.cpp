@@ -33,7 +33,8 @@ WW_TOUR(BattleDisplay) {
     battle.inGameUI->ChangeTutorialBoxState(0, false, 0, 0);
     battle.inGameUI->ChangeTutorialBoxState(1, false, 0, 0);
 
-    battle.WarningAlert({.enemyData = &EnemyTable::Of(StageType::Default).Get(kElite), .warningType = WarningType::Enemy});
+    battle.WarningAlert(
+        {.enemyData = &EnemyTable::Of(StageType::Default).Get(kElite), .warningType = WarningType::Enemy});
     tour.Shot("warning_elite", 1);
     tour.Wait(2);
     sandbox.SpawnCrowd(30, {.health = Sandbox::kSturdy}, 3, 2);
