@@ -5,12 +5,12 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/temp_folder.h"
 #include "services/client/back_end_client.h"
 #include "services/client/typed_value.h"
 #include "services/embedded/embedded_server.h"
 #include "services/embedded/service_database.h"
 #include "services/embedded/service_operator.h"
-#include "support/temp_folder.h"
 
 namespace ww {
 

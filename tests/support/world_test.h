@@ -5,10 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/temp_folder.h"
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
-#include "support/temp_folder.h"
 
 namespace ww {
 

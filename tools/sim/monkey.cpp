@@ -1,0 +1,232 @@
+#include <deque>
+#include <set>
+
+#include "backend/models/consumable_model.h"
+#include "backend/models/player_model.h"
+#include "backend/tables/back_end_table_manager.h"
+#include "battle/flow/game_management.h"
+#include "battle/hud/in_game_ui_manager.h"
+#include "driver/game_driver.h"
+#include "driver/pilot.h"
+#include "driver/temp_folder.h"
+#include "engine/core/json.h"
+#include "engine/core/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "lobby/main/main_scene_tab.h"
+#include "services/client/back_end_server.h"
+#include "sim/command.h"
+
+namespace ww::sim {
+namespace {
+
+constexpr size_t kRememberedActions = 25;
+/// On one screen for this many actions, or without anything to tap for this long, counts as stuck.
+constexpr int kActionsToLeave = 1500;
+constexpr float kSecondsToOffer = 40;
+
+/// Does at random whatever a player can do, and watches for what must never happen.
+class Monkey {
+public:
+    Monkey(uint64_t seed, bool faults)
+        : _driver({.dataFolder = _folder.Path(), .platform = Platform::Android, .seed = seed}),
+          _random(seed),
+          _faults(faults) {
+        _driver.Start();
+    }
+
+    void Act() {
+        static constexpr std::pair<int, void (Monkey::*)()> kActions[] = {
+            {700, &Monkey::TapControl}, {40, &Monkey::TapTwice}, {60, &Monkey::TapAnywhere}, {50, &Monkey::Drag},
+            {50, &Monkey::Back},        {60, &Monkey::Linger},   {15, &Monkey::Type},        {8, &Monkey::SkipTime},
+            {4, &Monkey::Windfall},     {10, &Monkey::Sabotage}, {3, &Monkey::Restart}};
+        int roll = _random.Range(0, 1000);
+        const auto* action = kActions;
+        while ((roll -= action->first) >= 0) ++action;
+        (this->*action->second)();
+
+        _driver.Step(_random.Range(1, 20));
+        if (Device::Get().QuitRequested()) Restart();
+        Inspect();
+    }
+
+    const std::deque<std::string>& LastActions() const { return _lastActions; }
+    const std::set<std::string>& ScreensSeen() const { return _screensSeen; }
+
+private:
+    void Note(std::string action) {
+        _lastActions.push_back(fmt::format("[{}] {}", _screen, action));
+        if (_lastActions.size() > kRememberedActions) _lastActions.pop_front();
+    }
+
+    Vec2 AnyPoint() { return Vec2{_random.Value(), _random.Value()} * Device::Get().screenSize; }
+
+    /// Empty when nothing can be tapped.
+    Ref<Object> AnyControl() {
+        const World& world = World::Current();
+        auto controls = world.SceneRoot().GetAllInChildren<Control>();
+        for (const auto& control : world.PersistentRoot().GetAllInChildren<Control>()) controls.push_back(control);
+        for (int left = static_cast<int>(controls.size()); left > 0; --left) {
+            std::swap(controls[_random.Range(0, left)], controls[left - 1]);
+            if (_driver.Reachable(controls[left - 1]->Self())) return &controls[left - 1]->Self();
+        }
+        return nullptr;
+    }
+
+    void Tap(int times) {
+        Ref<Object> control;
+        _driver.WaitUntil([&] { return static_cast<bool>(control = AnyControl()); }, "anything to tap",
+                          kSecondsToOffer);
+        Note(fmt::format("tap {} x{}", control->Path(), times));
+        const Vec2 point = RectTransform::Of(*control).ScreenRect().Centre();
+        const bool isField = static_cast<bool>(control->Get<InputField>());
+        for (int i = 0; i < times; ++i) _driver.TapAt(point);
+        if (isField) Type();
+    }
+    void TapControl() { Tap(1); }
+    void TapTwice() { Tap(2); }
+
+    void TapAnywhere() {
+        const Vec2 point = AnyPoint();
+        Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
+        _driver.TapAt(point);
+    }
+
+    void Drag() {
+        Note("drag");
+        const Vec2 from = AnyPoint();
+        _driver.DragFrom(from, AnyPoint() - from, _random.Range(0.05f, 0.4f));
+    }
+
+    void Back() {
+        Note("back");
+        _driver.Back();
+    }
+
+    /// In battle it plays for a while, which leads on to cards, chests and the end.
+    void Linger() {
+        Note("linger");
+        if (!GameManagement::Instance()) return _driver.Wait(_random.Range(0.3f, 3.f));
+        Pilot pilot(_driver, PilotMode::Still);
+        for (int turns = _random.Range(0, 400); turns > 0 && GameManagement::Instance(); --turns) pilot.TakeTurn();
+    }
+
+    void Type() {
+        static constexpr const char* kTexts[] = {"Keeper",       "등불지기", "a", "7_x", "'; --",
+                                                 "<color=#f00>", "{0}",      "🔥", " "};
+        const char* text = kTexts[_random.Range(0, static_cast<int>(std::size(kTexts)))];
+        Note(fmt::format("type {}", text));
+        if (_random.Range(0, 2) == 0)
+            for (int i = 0; i < 12; ++i) _driver.PressKey(Key::Backspace);
+        Input::Get().FeedText(text);
+    }
+
+    void SkipTime() {
+        const int minutes = 1 << _random.Range(0, 16);
+        Note(fmt::format("skip {} minutes", minutes));
+        _driver.SkipTime(TimeSpan::FromMinutes(minutes));
+    }
+
+    /// Stands in for weeks of play, so that the later screens come within reach.
+    void Windfall() {
+        if (World::Current().SceneName() != "MainScene") return;
+        Note("windfall");
+        auto& purse = _driver.Get<ConsumableModel>();
+        purse.gold = purse.gold.Value() + 50'000;
+        purse.dia = purse.dia.Value() + 3'000;
+        purse.abilityPoint = purse.abilityPoint.Value() + 2;
+        auto& tables = _driver.Get<BackEndTableManager>();
+        tables.QueueColumns(TableNames::consumable,
+                            {ConsumableParam::gold, ConsumableParam::dia, ConsumableParam::abilityPoint});
+        int& maxStage = _driver.Get<PlayerModel>().maxStage;
+        maxStage = std::min(maxStage + 2, 27);
+        tables.QueueColumns(TableNames::player, {PlayerParam::maxStage});
+    }
+
+    void Sabotage() {
+        if (!_faults) return;
+        constexpr int kStatuses[] = {400, 401, 429, 500};
+        const auto operations = EnumValues<BackEndOperation>();
+        const auto operation = _random.Range(0, 2) == 0
+                                   ? BackEndOperation::Transaction
+                                   : operations[_random.Range(0, static_cast<int>(operations.size()))];
+        const int status = kStatuses[_random.Range(0, 4)], latency = _random.Range(0, 3) * 400;
+        Note(fmt::format("fail the next {} with {}, and answer after {} ms", ToString(operation), status, latency));
+        _driver.Operator().FailCall(operation, status);
+        _driver.Operator().SetLatency(std::chrono::milliseconds(latency));
+    }
+
+    void Restart() {
+        Note("restart");
+        const bool wasSignedIn = World::Current().SceneName() != "Splash";
+        _driver.Restart();
+        _driver.Start();
+        if (wasSignedIn && !_faults) _driver.WaitForScene("MainScene");
+    }
+
+    std::string CurrentScreen() {
+        const World& world = World::Current();
+        if (const auto popups = _driver.OpenPopups(); !popups.empty()) return popups.back();
+        if (GameManagement::Instance()) return "Battle/" + ToString(Battle().inGameUI->State());
+        const auto tab = world.FindByType<MainSceneTab>();
+        return tab ? tab->Self().name : world.SceneName();
+    }
+
+    void Inspect() {
+        if (Errors::Count() > 0) Fail("{}", Errors::Take().front());
+
+        const auto& purse = _driver.Get<ConsumableModel>();
+        for (const auto* balance : {&purse.gold, &purse.dia, &purse.energy, &purse.abilityPoint})
+            if (balance->Value() < 0) Fail("a balance is {}", balance->Value());
+        for (const auto& [id, scroll] : purse.equipmentScrollDic)
+            if (scroll.count < 0) Fail("{} of {} are left", scroll.count, id);
+        for (const auto& [part, count] : purse.equipmentMergePartsDic)
+            if (count < 0) Fail("{} of a merge part are left", count);
+
+        const std::string screen = CurrentScreen();
+        _actionsOnScreen = std::exchange(_screen, screen) == screen ? _actionsOnScreen + 1 : 0;
+        if (_actionsOnScreen > kActionsToLeave) Fail("{} cannot be left", screen);
+        _screensSeen.insert(screen);
+    }
+
+    TempFolder _folder;
+    GameDriver _driver;
+    RandomStream _random;
+    bool _faults;
+    std::deque<std::string> _lastActions;
+    std::set<std::string> _screensSeen;
+    std::string _screen;
+    int _actionsOnScreen = 0;
+};
+
+class MonkeyCommand final : public Command {
+public:
+    void Declare(Options& options) override {
+        options.Add("--seed", _seed, "The seed of the monkey and of the game");
+        options.Add("--actions", _actions, "How many things to do");
+        options.Flag("--faults", _faults, "Make the back end slow, and fail its calls");
+    }
+
+    int Run() override {
+        Monkey monkey(static_cast<uint64_t>(_seed), _faults);
+        int done = 0, errors = 0;
+        try {
+            for (; done < _actions; ++done) monkey.Act();
+        } catch (const std::exception& error) {
+            errors = 1;
+            for (const std::string& action : monkey.LastActions()) fmt::print("{}\n", action);
+            fmt::print("seed {}, action {}: {}\n", _seed, done + 1, error.what());
+        }
+        fmt::print("{}\n", Json{{"actions", done}, {"errors", errors}, {"screensSeen", monkey.ScreensSeen()}}.dump());
+        return errors;
+    }
+
+private:
+    int _seed = 1, _actions = 2000;
+    bool _faults = false;
+};
+
+WW_COMMAND(MonkeyCommand, "monkey", "Taps, drags, types and restarts at random all over the game");
+
+}  // namespace
+}  // namespace ww::sim
