@@ -1,6 +1,7 @@
 #include "skills/active/active_skill.h"
 
 #include "battle/flow/game_management.h"
+#include "engine/core/random.h"
 
 namespace ww::skills {
 
@@ -10,6 +11,7 @@ void ActiveSkill::Describe(Schema& schema) {
 }
 
 void ActiveSkill::StartSkill(Player& targetPlayer, int startLevel) {
+    if (VariableSheet().empty()) return;
     startLevel = std::clamp(startLevel, 1, kEvolvedLevel);
     player = &targetPlayer;
     if (skillObjectPool) skillObjectPool->Init(_poolSize);
@@ -19,7 +21,7 @@ void ActiveSkill::StartSkill(Player& targetPlayer, int startLevel) {
 }
 
 void ActiveSkill::UpgradeSkill() {
-    if (IsEvolved()) return;
+    if (IsEvolved() || VariableSheet().empty()) return;
     ApplyRow(Row(level));
     SkillBase::UpgradeSkill();
     OnUpgraded();
@@ -40,6 +42,11 @@ Routine ActiveSkill::Volley(int count, float delay, std::function<void(int)> sho
 
 Vec2 ActiveSkill::AimAt(const Ref<Enemy>& target) const {
     return target ? Normalized(target->HeartPos() - Position()) : player->Direction;
+}
+
+Vec2 ActiveSkill::SpotNearHero(float degrees, float nearest, float farthest) const {
+    const Vec2 reach{Random::Range(nearest, farthest), Random::Range(nearest, farthest)};
+    return player->Position() + Direction(-degrees) * reach;
 }
 
 }  // namespace ww::skills

@@ -14,7 +14,7 @@ public:
     explicit ActiveSkill(const Traits& traits) : SkillBase(traits) {}
     void Describe(Schema& schema) override;
 
-    /// Prepares the pool, and makes a main weapon the hero's `targetSkill`.
+    /// Prepares the pool, and makes a main weapon the hero's `targetSkill`. A weapon without rows does not start.
     void StartSkill(Player& targetPlayer, int startLevel) override;
     /// Does nothing once evolved.
     void UpgradeSkill() final;
@@ -33,6 +33,8 @@ protected:
     void FireVolley(int count, float delay, std::function<void(int shot)> shoot);
     /// The direction to the target's heart, or the hero's facing when there is no target.
     Vec2 AimAt(const Ref<Enemy>& target) const;
+    /// A spot roughly `degrees` clockwise from the hero's up: each axis draws its own distance.
+    Vec2 SpotNearHero(float degrees, float nearest, float farthest) const;
 
     template <class T>
     T& Take(Vec2 position, float rotation = 0) {

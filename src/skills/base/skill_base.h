@@ -90,6 +90,8 @@ public:
     std::string NextLevelDescription(int targetLevel) const;
     /// One row per level for an active, and a single row for any other skill.
     const SkillValues& VariableSheet() const;
+    /// For a skill that has no id to find its rows by.
+    void SetVariableSheet(SkillValues rows) { _variableSheet = std::move(rows); }
     /// Counts from 0, so an active at level L has row L - 1.
     SkillRow Row(int index = 0) const;
 
