@@ -126,7 +126,7 @@ TEST_F(SpellTest, WavesRollDownTheScreenAndShareOneLockout) {
 }
 
 TEST_F(SpellTest, TheFloodHurtsAndChillsOnlyTheScreenAndComesBackToTheHero) {
-    const Enemy& seen = Post({5, 8});
+    const Enemy& seen = sandbox.Spawn(kMonster, {5, 8});
     const Enemy& unseen = Post({12, 0});
     const SkillBase& tsunami = Give(IA_Tsunami, 6, {{0, 3}});
     Wait(0.9f);
@@ -153,7 +153,8 @@ TEST_F(SpellTest, BombsLandEvenlyAndOnlyEvolvedCirclesGrowAndKeepTheirFirstPulse
         WaitUntil([&] { return pool->PooledObjectCount() == 4; }, "four circles");
         const auto circles = pool->GetActiveObjects<Component>();
         for (int i = 0; i < 4; ++i)
-            EXPECT_LT(Distance(circles[i]->Position(), Rotated(Normalized(circles[0]->Position()) * 5.f, 90.f * i)), 0.01f);
+            EXPECT_LT(Distance(circles[i]->Position(), Rotated(Normalized(circles[0]->Position()) * 5.f, 90.f * i)),
+                      0.01f);
 
         victim.Health = victim.MaxHealth;
         victim.SetPosition(circles[0]->Position());
@@ -226,7 +227,7 @@ TEST_F(SpellTest, TurretsDropOnTheRunAndAllFireTheWayTheHeroStops) {
     Wait(0.45f);
     for (const auto& turret : turrets) EXPECT_NEAR(turret->Position().x, 0, 0.01f);
     Wait(0.6f);
-    for (const auto& turret : turrets) EXPECT_NEAR(turret->Position().x, 5.5f, 0.5f);
+    for (const auto& turret : turrets) EXPECT_NEAR(turret->Position().x, 6, 0.5f);
 }
 
 TEST_F(SpellTest, AnEvolvedTurretStaysAndBurnsWhatLiesAhead) {

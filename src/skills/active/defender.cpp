@@ -147,11 +147,12 @@ private:
     void SkillFunction() override {
         PlayEffect("Skill/Defender");
         for (size_t i = 0; i < _blades.size(); ++i)
-            _blades[i]->StartRound(*this, {.startAngle = 360 * static_cast<float>(i) / static_cast<float>(_blades.size()),
-                                           .speed = _speed,
-                                           .damage = _damage * player->Damage,
-                                           .duration = _duration * player->durationMultiply,
-                                           .knockback = _knockback});
+            _blades[i]->StartRound(*this,
+                                   {.startAngle = 360 * static_cast<float>(i) / static_cast<float>(_blades.size()),
+                                    .speed = _speed,
+                                    .damage = _damage * player->Damage,
+                                    .duration = _duration * player->durationMultiply,
+                                    .knockback = _knockback});
     }
 
     /// The drones grow with this, but not their ring.

@@ -1,4 +1,5 @@
 #include "battle/flow/game_management.h"
+#include "enemy_skills/shared/flight.h"
 #include "skills/active/active_skill.h"
 #include "skills/base/player_skill_object.h"
 
@@ -17,7 +18,8 @@ public:
         schema.Handler("OnAnimEnd", this, &FactoryBullet::ReturnObject);
     }
 
-    void Init(SkillBase& skill, Vec2 direction, float size, float damage, float duration, float speed, float destroyTime) {
+    void Init(SkillBase& skill, Vec2 direction, float size, float damage, float duration, float speed,
+              float destroyTime) {
         Arm(skill, damage, direction, speed);
         _evolved = skill.IsEvolved();
         _anim->SetBool("IsEvo", _evolved);
@@ -33,8 +35,10 @@ private:
 
     Routine TurretRoutine(float wait, float duration) {
         const Ref<Player> hero = _skill->player;
+        enemy_skills::PauseBrake brake;
         while (wait > 0) {
-            co_await UnpausedFrame();
+            co_await EndOfFrame();
+            if (brake.Holds(*_rigidbody)) continue;
             if (!hero->isMove) {
                 co_await Aim(hero->Direction);
                 co_await Fire(duration);
@@ -44,16 +48,6 @@ private:
             wait -= Time::Delta();
         }
         _anim->SetTrigger("Disable");
-    }
-
-    /// The drift stands still through a pause.
-    Routine UnpausedFrame() {
-        co_await EndOfFrame();
-        if (!Battle().IsPause()) co_return;
-        const Vec2 velocity = _rigidbody->Velocity();
-        _rigidbody->Sleep();
-        while (Battle().IsPause()) co_await EndOfFrame();
-        _rigidbody->SetVelocity(velocity);
     }
 
     Routine Aim(Vec2 aim) {
@@ -69,7 +63,8 @@ private:
 
     Routine Fire(float remaining) {
         while (remaining >= 0) {
-            co_await UnpausedFrame();
+            co_await EndOfFrame();
+            if (Battle().IsPause()) continue;
             remaining -= Time::Delta();
             if (_evolved) continue;
             const float way = _speed * Time::Delta();

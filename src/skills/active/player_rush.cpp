@@ -58,7 +58,8 @@ private:
     void Damaged() {
         for (const Ref<EntityBase>& body : _targetEnemy)
             if (body)
-                Strike(*body, {.damage = _damage * player->Damage, .knockBack = Normalized(body->HeartPos() - Position())});
+                Strike(*body,
+                       {.damage = _damage * player->Damage, .knockBack = Normalized(body->HeartPos() - Position())});
     }
 
     Ref<Collider> _collider;

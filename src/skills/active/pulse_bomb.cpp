@@ -24,7 +24,8 @@ public:
         TweenScale(Self(), 0.75f, distance * 0.1f);
 
         const Vec2 spot = Position() + direction * distance;
-        return InGameUtil::DOJump(Self(), InGameUtil::NeedClampedPos(spot).value_or(spot), distance * 0.2f, distance * 0.2f);
+        return InGameUtil::DOJump(Self(), InGameUtil::NeedClampedPos(spot).value_or(spot), distance * 0.2f,
+                                  distance * 0.2f);
     }
 
     void Burst() {

@@ -60,7 +60,8 @@ private:
     void SkillFunction() override {
         PlayEffect("Skill/Meteor", 0.8f);
         const Vec2 course = Normalized(InGameUtil::CameraBasedPosition(kTo) - InGameUtil::CameraBasedPosition(kFrom));
-        FireVolley(_count, _shootDelay, [this, course, size = _size * player->rangeMultiply](int) { Shoot(course, size); });
+        FireVolley(_count, _shootDelay,
+                   [this, course, size = _size * player->rangeMultiply](int) { Shoot(course, size); });
     }
 
     void Shoot(Vec2 course, float size) {
