@@ -44,9 +44,4 @@ public:
     }
 };
 
-inline std::string ContentOf(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 }  // namespace ww

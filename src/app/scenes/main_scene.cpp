@@ -2,6 +2,7 @@
 #include "backend/ads/ad_manager.h"
 #include "backend/online/back_end_auth_manager.h"
 #include "backend/tables/back_end_table_manager.h"
+#include "data/media/sound_manager.h"
 #include "data/rogue_like_util.h"
 #include "engine/scene/world.h"
 #include "lobby/system/loading_view.h"
@@ -27,6 +28,8 @@ public:
 private:
     Routine TickInit() {
         co_await NextFrame();
+        // The fader has turned the music down, and is about to bring it back to this level.
+        SoundManager::Instance()->SettingOption();
         _popupManager->InitPopups();
         ShowFirstScreen("MainScreen");
         _tables->AddUpdateErrorHandler(this, std::bind_front(&MainScene::OnWriteFailed, this));

@@ -25,6 +25,11 @@ void NetworkErrorPopup::ShowWill() {
     _waitRoutine = StartRoutine(ReturnAfterWait());
 }
 
+void NetworkErrorPopup::ShowDone() {
+    PopupBase2::ShowDone();
+    _popupManager->IsIgnoring = true;
+}
+
 void NetworkErrorPopup::UpdateData(ErrorType type, int tries, std::function<void()> onResolve, bool restarts) {
     if (tries == 0) _isAuto = true;
     errorType = type;

@@ -15,6 +15,8 @@ class NetworkErrorPopup final : public PopupBase2 {
 public:
     void Describe(Schema& schema) override;
     void ShowWill() override;
+    /// No popup opens after this one: it could hide the way out, or save rewards that rest on the lost write.
+    void ShowDone() override;
     /// Only stops the automatic return; the popup stays.
     void OnPressedBackKey() override { SetIsAuto(false); }
 

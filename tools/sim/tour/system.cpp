@@ -1,6 +1,7 @@
 #include "backend/signals.h"
 #include "backend/tables/back_end_table_manager.h"
-#include "foundation/popups/popup_base2.h"
+#include "engine/async/signal_bus.h"
+#include "engine/scene/prefab.h"
 #include "sim/tour.h"
 
 namespace ww::sim {
@@ -11,13 +12,13 @@ WW_TOUR(SystemPopups) {
     tour.Shot("waiting");
     tour.Get<SignalBus>().Fire(LoadingSignal{false});
 
-    tour.Get<PopupManager2>().ShowPopup("NicknamePopup");
+    tour.Tap("CurrencyBar/Profile");
     tour.Tap("NicknamePopup/Change");
     tour.Shot("nickname_change");
     tour.Tap("NicknamePopup/Close");
     tour.Wait(2);
 
-    tour.Get<PopupManager2>().ShowPopup("GameExitPopup");
+    tour.Back();
     tour.Shot("exit");
     tour.Tap("GameExitPopup/Cancel");
 
@@ -27,6 +28,22 @@ WW_TOUR(SystemPopups) {
     tour.Get<BackEndTableManager>().WriteColumns(TableNames::consumable, {"gold"});
     tour.WaitForPopup("NetworkErrorPopup");
     tour.Shot("network_error");
+}
+
+WW_TOUR(Account) {
+    Device::Get().platform = Platform::Android;
+    tour.EnterLobby();
+    Prefab("account/view:AccountPopup").Instantiate(&tour.Find("WaitOverlay")).SetActive(true);
+    tour.Shot("account");
+    tour.Tap("AccountPopup/Delete");
+    tour.Shot("account_delete");
+    tour.Tap("DeletePopup/Cancel");
+
+    tour.Operator().FailCall(BackEndOperation::Link, 409);
+    tour.Tap("AccountPopup/Google");
+    tour.Shot("platform_sign_in");
+    tour.Tap("PlatformSheets/SignIn/First");
+    tour.Shot("account_duplicated");
 }
 
 }  // namespace ww::sim

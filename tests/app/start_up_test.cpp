@@ -1,0 +1,303 @@
+#include "app/start_up/start_up_chains.h"
+#include "backend/models/consumable_model.h"
+#include "backend/online/back_end_util_manager.h"
+#include "backend/tables/back_end_table_manager.h"
+#include "engine/device/preferences.h"
+#include "engine/text/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "services/client/back_end_client.h"
+#include "services/platform/attribution_sdk.h"
+#include "support/game_test.h"
+#include "support/sign_up.h"
+
+namespace ww {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Op = BackEndOperation;
+
+class StartUpTest : public GameTest {
+protected:
+    static constexpr int kSavedGold = 1234;
+
+    /// A device that has played before, with the program not yet started.
+    void BeReturningPlayer() {
+        SignIn();
+        Get<ConsumableModel>().gold = kSavedGold;
+        Save();
+        Restart();
+    }
+    void ExpectLobbyOnTheSave() {
+        WaitForArrival("MainScene");
+        EXPECT_EQ(Get<ConsumableModel>().gold.Value(), kSavedGold);
+        EXPECT_EQ(Operator().Players().size(), _othersCount + 1);
+    }
+    void SetUp() override { _othersCount = Operator().Players().size(); }
+
+    std::vector<std::string> Buttons() {
+        WaitFor("Guest");
+        EXPECT_FALSE(TryFind("LoadingBar"));
+        std::vector<std::string> names;
+        for (const auto& button : Find("Controls/Buttons").Children())
+            if (button->Active()) names.push_back(button->name);
+        return names;
+    }
+
+private:
+    size_t _othersCount = 0;
+};
+
+TEST_F(GameTest, ANewPlayerAgreesToTheTermsChoosesANameAndIsKnownNextTime) {
+    Device::Get().platform = Platform::Android;
+    Start();
+    Tap("Guest");
+    Tap("GuestLoginPopup/Agree");
+    WaitForPopup("TermsPopup");
+    for (const char* path : {"Terms/Checkbox", "Privacy/Checkbox", "Terms/Checkbox", "TermsPopup/Agree"}) Tap(path);
+    Wait(1);
+    EXPECT_THAT(OpenPopups(), ElementsAre("TermsPopup")) << "one tick was taken back";
+    Tap("Terms/Checkbox");
+    Tap("TermsPopup/Agree");
+
+    SendNickname(*this, " x😀 ");
+    Settle();
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_ImpossibleNickname"));
+    EXPECT_EQ(Read("SystemPopup"), "That nickname cannot be used.");
+    EXPECT_FALSE(TryFind("NicknamePopup/Close"));
+    SendNickname(*this, "y");
+    WaitForArrival("MainScene");
+    EXPECT_EQ(Preferences::GetInt("IsTermsAgree"), 1);
+    EXPECT_EQ(Get<LocalAttribution>().Records().size(), 3u) << "the start, the sign-up and the nickname";
+
+    Restart();
+    Start();
+    WaitForArrival("MainScene");
+    EXPECT_EQ(Get<BackEndClient>().UserNickName(), "xy");
+}
+
+TEST_F(StartUpTest, OffersThePlatformsButtonUnlessTheDeviceBelongsToAGuest) {
+    using Names = std::vector<std::string>;
+    for (const auto& [platform, names] :
+         {std::pair(Platform::Desktop, Names{"Guest"}), std::pair(Platform::IOS, Names{"Apple", "Guest"}),
+          std::pair(Platform::Android, Names{"GooglePlay", "Guest"})}) {
+        Device::Get().platform = platform;
+        Start();
+        EXPECT_EQ(Buttons(), names);
+    }
+    BeReturningPlayer();
+    Operator().FailCall(Op::UserInfo, 500);
+    Start();
+    EXPECT_THAT(Buttons(), ElementsAre("Guest"));
+}
+
+TEST_F(StartUpTest, APlatformSignInThatIsCancelledCanBeTriedAgain) {
+    Device::Get().platform = Platform::Android;
+    Start();
+    Tap("GooglePlay");
+    AcceptTerms(*this);
+    Tap("PlatformSheets/SignIn/Cancel");
+    Tap("GooglePlay");
+    Tap("TermsPopup/Agree");
+    Tap("PlatformSheets/SignIn/First");
+    SendNickname(*this, "Ember");
+    WaitForArrival("MainScene");
+    EXPECT_EQ(Get<BackEndAuthManager>().LastLoginType(), LoginType::GooglePlay);
+}
+
+TEST_F(StartUpTest, TheGaugeFollowsBothChains) {
+    BeReturningPlayer();
+    Start();
+    Step(2);
+    const RectTransform& gauge = Find<RectTransform>("Gauge");
+    std::vector<int> tenths;
+    Get<StartUpChains>().progressed.Subscribe(
+        &gauge, [&](float) { tenths.push_back(RoundToInt(10 * gauge.AnchoredPosition().x / gauge.Width())); });
+    WaitForScene("MainScene");
+    if (tenths.front() == 0) tenths.erase(tenths.begin());
+    EXPECT_THAT(tenths, ElementsAre(1, 3, 3, 5, 7, 8, 10, 0, 1, 2, 4, 6, 8, 10));
+}
+
+class FailingStepTest : public StartUpTest, public testing::WithParamInterface<Op> {};
+
+TEST_P(FailingStepTest, EndsAtTheButtonsAndTheRetryRunsEveryStepThatIsOwed) {
+    BeReturningPlayer();
+    Operator().SetClockOffset(std::chrono::hours(48));
+    Operator().FailCall(GetParam(), 500);
+    Start();
+    EXPECT_THAT(Buttons(), ElementsAre("Guest"));
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+
+    Tap("Guest");
+    ExpectLobbyOnTheSave();
+    EXPECT_EQ((Get<BackEndUtilManager>().GetServerUtcTime() - FirstMoment()).Days(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, FailingStepTest,
+                         testing::Values(Op::TokenSignIn, Op::UserInfo, Op::LatestVersion, Op::ServerTime, Op::GetRow,
+                                         Op::RankingList, Op::CardList, Op::ChartList),
+                         [](const auto& step) { return std::string(ToString(step.param)); });
+
+TEST_F(StartUpTest, ANewAccountGetsPastAFailureAtEachStepThatOnlyItTakes) {
+    for (const Op step : {Op::GuestSignIn, Op::UpdateCountry, Op::InsertRow, Op::UpdateNickname, Op::ChartContents})
+        Operator().FailCall(step, 500);
+    Start();
+    SignUpAsGuest(*this);
+    Wait(1);
+    Tap("Guest");
+    Tap("GuestLoginPopup/Agree");
+    Tap("TermsPopup/Agree");
+    Wait(1);
+    Tap("Guest");
+    SendNickname(*this, "Ember");
+    Settle();
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    Tap("NicknamePopup/Ok");
+    Wait(1);
+    Tap("Guest");
+    WaitForArrival("MainScene");
+    Save();
+}
+
+TEST_F(StartUpTest, WithoutANetworkItGivesUpAfterTwoSecondsAndWorksOnceItIsBack) {
+    BeReturningPlayer();
+    Operator().SetOffline(true);
+    Restart();
+    Start();
+    Wait(1.8f);
+    EXPECT_TRUE(TryFind("LoadingBar"));
+    WaitFor("Guest", 0.6f);
+
+    Operator().SetOffline(false);
+    SignUpAsGuest(*this);
+    ExpectLobbyOnTheSave();
+}
+
+TEST_F(StartUpTest, AGuestWhoseTokenHasExpiredKeepsTheAccount) {
+    BeReturningPlayer();
+    Operator().ExpireTokens();
+    Start();
+    ExpectLobbyOnTheSave();
+}
+
+TEST_F(StartUpTest, MaintenanceAndABlockAreExplainedAndEndTheProgram) {
+    BeReturningPlayer();
+    Operator().Block(kNickname, "cheating");
+    Start();
+    WaitForPopup("LoginFailPopup");
+    EXPECT_EQ(Read("LoginFailPopup/Ribbon"), "Account blocked");
+    EXPECT_EQ(Read("LoginFailPopup/Reason"), "cheating");
+    Tap("LoginFailPopup/Quit");
+    EXPECT_TRUE(Device::Get().QuitRequested());
+
+    Operator().Unblock(kNickname);
+    Operator().SetMaintenance(true);
+    Restart();
+    Start();
+    WaitForPopup("LoginFailPopup");
+    EXPECT_EQ(Read("LoginFailPopup/Ribbon"), "Maintenance");
+    EXPECT_FALSE(TryFind("LoginFailPopup/Reason"));
+
+    Operator().SetMaintenance(false);
+    Operator().FailCall(Op::UserInfo, 403);
+    Start();
+    WaitFor("Guest");
+    Wait(1);
+    EXPECT_THAT(OpenPopups(), IsEmpty()) << "once signed in, a 403 is no block";
+}
+
+TEST_F(StartUpTest, OnlyARequiredUpdateOrAnUnreadableVersionStopsIt) {
+    struct Case {
+        const char *app, *latest;
+        int type;
+        bool passes, asksForUpdate;
+    };
+    SignIn();
+    for (const Case& test : std::vector<Case>{{"1.2.9", "1.2.10", 1, true, false},
+                                              {"1.2.9", "1.2.10", 7, true, false},
+                                              {"1.2.9", "1.2.10", 2, false, true},
+                                              {"1.3.0", "1.2.99", 2, true, false},
+                                              {"1.2.3", "1.2.3.4", 2, true, false},
+                                              {"1.2.3", "1.2", 1, false, false},
+                                              {"1.x.3", "1.2.3", 1, false, false}}) {
+        SCOPED_TRACE(fmt::format("{} against {}, type {}", test.app, test.latest, test.type));
+        Device::Get().appVersion = test.app;
+        Get<BackEndUtilManager>().curVersionInfo = {test.latest, test.type};
+        Start();
+        Wait(2);
+        EXPECT_EQ(World::Current().SceneName() == "MainScene", test.passes);
+        EXPECT_EQ(static_cast<bool>(TryFind("UpdatePopup")), test.asksForUpdate);
+    }
+}
+
+TEST_F(StartUpTest, ARequiredUpdateStopsTheSignInBeforeTheTables) {
+    BeReturningPlayer();
+    Operator().SetLatestVersion("99.0.0", 2);
+    Start();
+    WaitForPopup("UpdatePopup");
+    Tap("UpdatePopup/Store");
+    Tap("UpdatePopup/Community");
+    EXPECT_THAT(Device::Get().OpenedPages(), IsEmpty()) << "neither address is set";
+    EXPECT_NE(Get<ConsumableModel>().gold.Value(), kSavedGold);
+}
+
+TEST_F(StartUpTest, SwitchingThePictureStartsNoSecondChain) {
+    BeReturningPlayer();
+    Get<BackEndClient>().SetLatency(5);
+    int chainCount = 0;
+    float shown = 0;
+    Tracked listener;
+    Get<StartUpChains>().progressed.Subscribe(&listener, [&](float progress) {
+        chainCount += progress == 0;
+        shown = progress;
+    });
+    Start();
+    for (const char* picture : {"Peaks", "Hollow", "Peaks"}) {
+        Wait(0.25f);
+        Tap("ChangeSplash");
+        EXPECT_TRUE(TryFind(fmt::format("{}/LoadingBar", picture)));
+        EXPECT_EQ(Find<RectTransform>("Gauge").AnchoredPosition().x, Find<RectTransform>("Gauge").Width() * shown);
+    }
+    ExpectLobbyOnTheSave();
+    EXPECT_EQ(chainCount, 2);
+}
+
+TEST_F(StartUpTest, ArrivingSignedInReloadsTheTablesOnlyAfterAFailedWrite) {
+    BeReturningPlayer();
+    SignIn();
+    Get<ConsumableModel>().gold = 1;
+    Start();
+    WaitForArrival("MainScene");
+    EXPECT_EQ(Get<ConsumableModel>().gold.Value(), 1);
+
+    Restart();
+    SignIn();
+    Get<ConsumableModel>().gold = 1;
+    Operator().FailCall(Op::UpdateRow, 500);
+    Get<BackEndTableManager>().WriteColumns(TableNames::consumable, {ConsumableParam::gold});
+    Settle();
+    Start();
+    ExpectLobbyOnTheSave();
+    EXPECT_FALSE(TryFind("NetworkErrorPopup"));
+}
+
+TEST_F(GameTest, TheChosenLanguageWinsOverTheStoredOneAndThatOverTheDevices) {
+    struct Case {
+        const char *device, *stored, *chosen, *shown;
+    };
+    for (const Case& test : std::vector<Case>{{"ko", "unknown", "", "ko"},
+                                              {"fi", "unknown", "", "en"},
+                                              {"en", "ko", "xx", "ko"},
+                                              {"ko", "ko", "en", "en"}}) {
+        Restart();
+        Device::Get().language = test.device;
+        Preferences::SetString("LocaleCode", test.stored);
+        Preferences::SetString("lang", test.chosen);
+        Start();
+        Step();
+        EXPECT_EQ(Localization::Selected().code, test.shown) << test.device << test.stored << test.chosen;
+    }
+}
+
+}  // namespace
+}  // namespace ww

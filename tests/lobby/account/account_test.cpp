@@ -1,0 +1,157 @@
+#include "backend/models/consumable_model.h"
+#include "engine/scene/prefab.h"
+#include "foundation/popups/popup_base2.h"
+#include "lobby/account/account_popup.h"
+#include "services/client/back_end_client.h"
+#include "services/platform/games_service.h"
+#include "support/game_test.h"
+#include "support/sign_up.h"
+
+namespace ww {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class NicknameChangeTest : public GameTest {
+protected:
+    void ChangeTo(std::string_view nickname, int dia) {
+        SignIn();
+        Get<ConsumableModel>().dia = dia;
+        EnterLobby();
+        Tap("CurrencyBar/Profile");
+        SendNickname(*this, nickname, "Change");
+    }
+    const std::string& Nickname() { return Get<BackEndClient>().UserNickName(); }
+};
+
+TEST_F(NicknameChangeTest, CostsItsDiamondsOnlyOnceTheNameIsAccepted) {
+    Get<BackEndClient>().SetLatency(5);
+    ChangeTo("Ember", 1000);
+    EXPECT_TRUE(TryFind("LoadingView"));
+    EXPECT_EQ(Get<ConsumableModel>().dia.Value(), 1000);
+    Wait(1);
+    EXPECT_EQ(Nickname(), "Ember");
+    EXPECT_EQ(StoredRow("consumable")["dia"], "0");
+    EXPECT_FALSE(TryFind("LoadingView"));
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(NicknameChangeTest, ARefusalSaysWhyCostsNothingAndLeavesThePopupOpen) {
+    for (const auto& [name, dia, message] : {std::tuple("Ember", 999, "system_NotEnoughDia"),
+                                             {"no way!", 1000, "system_ImpossibleNickname"},
+                                             {kNickname, 1000, "system_OverlapNickname"}}) {
+        ChangeTo(name, dia);
+        Wait(1);
+        EXPECT_THAT(TakeMessages(), ElementsAre(message));
+        EXPECT_EQ(Nickname(), kNickname);
+        EXPECT_EQ(Get<ConsumableModel>().dia.Value(), dia);
+        Tap("NicknamePopup/Close");
+    }
+}
+
+TEST_F(NicknameChangeTest, AFailedPaymentLeavesTheErrorPopupWithinReach) {
+    ChangeTo("Ember", 1000);
+    Operator().FailCall(BackEndOperation::UpdateRow, 500);
+    Tap("NetworkErrorPopup/Retry");
+    WaitForScene("Splash", 0.1f);
+}
+
+TEST_F(GameTest, TheFirstNicknameIsSentOnceAndCannotBeSkipped) {
+    Start();
+    SignUpAsGuest(*this);
+    WaitForPopup("NicknamePopup");
+    Find<PopupBase2>("NicknamePopup").OnPressedBackKey();
+    Wait(0.5f);
+    Get<BackEndClient>().SetLatency(10);
+    SendNickname(*this, "Ember");
+    Tap("NicknamePopup/Ok");
+    WaitForArrival("MainScene");
+    EXPECT_THAT(TakeMessages(), IsEmpty()) << "a second request would find the name taken";
+}
+
+class AccountTest : public GameTest {
+protected:
+    AccountTest() { Device::Get().platform = Platform::Android; }
+
+    void OpenAccountView(int gold) {
+        SignIn();
+        Get<ConsumableModel>().gold = gold;
+        EnterLobby();
+        Prefab("account/view:AccountPopup").Instantiate(&Find("PopupRoot")).SetActive(true);
+    }
+    void Link() {
+        Tap("AccountPopup/Google");
+        if (Get<LocalGamesService>().IsAsking()) Tap("PlatformSheets/SignIn/First");
+        Settle();
+        EXPECT_FALSE(TryFind("LoadingView"));
+    }
+    void ExpectLinked(bool linked) {
+        EXPECT_EQ(Get<BackEndAuthManager>().CurLoggedInType, linked ? LoginType::GooglePlay : LoginType::Guest);
+        EXPECT_EQ(Read("AccountPopup/Google"), linked ? "Games account linked" : "Use a games account");
+    }
+    /// Links an account, and then starts over as a new guest.
+    void LeaveALinkedAccount(int gold) {
+        OpenAccountView(gold);
+        Link();
+        Get<BackEndAuthManager>().GoSplash(LogoutType::CompletelyLogout);
+        Restart();
+        SignIn("Second");
+    }
+};
+
+TEST_F(AccountTest, ARefusedLinkSaysSoAndALaterOneWorks) {
+    OpenAccountView(10);
+    EXPECT_FALSE(TryFind("AccountPopup/Apple"));
+    Operator().FailCall(BackEndOperation::Link, 500);
+    Link();
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_LoginFail"));
+    ExpectLinked(false);
+
+    Link();
+    ExpectLinked(true);
+    Link();
+    ExpectLinked(true);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+TEST_F(AccountTest, AnIdentityThatHasAnAccountAlreadyIsDeclinedOrSwitchedTo) {
+    LeaveALinkedAccount(777);
+    OpenAccountView(10);
+    Link();
+    Tap("DuplicatedAccount/No");
+    ExpectLinked(false);
+
+    Link();
+    Find<AccountPopup>("AccountPopup").OnPressedBackButton();
+    EXPECT_FALSE(TryFind("DuplicatedAccount"));
+    ExpectLinked(false);
+
+    Link();
+    Tap("DuplicatedAccount/Yes");
+    WaitForScene("Splash");
+    WaitForArrival("MainScene");
+    EXPECT_EQ(Get<BackEndClient>().UserNickName(), kNickname);
+    EXPECT_EQ(Get<ConsumableModel>().gold.Value(), 777);
+}
+
+TEST_F(AccountTest, TheAccountAfterADeletedOneStartsAfresh) {
+    SignIn();
+    const int freshGold = Get<ConsumableModel>().gold.Value();
+    OpenAccountView(freshGold + 1);
+    Operator().FailCall(BackEndOperation::Withdraw, 500);
+    Tap("AccountPopup/Delete");
+    Tap("DeletePopup/Confirm");
+    Settle();
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_NetworkError"));
+
+    Tap("DeletePopup/Confirm");
+    WaitForScene("Splash");
+    SignUpAsGuest(*this);
+    SendNickname(*this, kNickname);
+    WaitForArrival("MainScene");
+    EXPECT_EQ(StoredRow("consumable")["gold"], std::to_string(freshGold));
+}
+
+}  // namespace
+}  // namespace ww
