@@ -1,3 +1,4 @@
+#include "backend/models/player_model.h"
 #include "driver/pilot.h"
 #include "driver/sandbox.h"
 #include "sim/command.h"
@@ -38,6 +39,8 @@ private:
         GameDriver driver({.seed = 1});
         Device::Get().screenSize = Device::Get().displaySize = ParseSizeOption(_size);
         if (!Sandbox::Carriers().contains(id)) Fail("--id: {} is not a special, an elite or a boss", id);
+        driver.SignIn();
+        driver.Get<PlayerModel>().maxStage = HomeStage(id);
         Sandbox sandbox(driver, HomeStage(id));
         Player& hero = *Battle().player;
         hero.MaxHealth = hero.Health = Sandbox::kSturdy;
