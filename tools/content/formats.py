@@ -42,3 +42,8 @@ def reward_text(amounts):
 
 def product_text(amounts):
     return "^".join(f"{item}^{count}" for item, count in amounts.items())
+
+
+def xml(path, root, elements):
+    body = "".join(f"  {element}\n" for element in elements)
+    return path, f"<!-- Written by tools/content/generate.py. -->\n<{root}>\n{body}</{root}>\n"
