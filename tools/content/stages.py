@@ -23,7 +23,7 @@ OPEN, CORRIDOR, STRIP, CLOSED = "Open", "Corridor", "Strip", "Closed"
 Plan = namedtuple("Plan", "shape difficulty score")
 CAMPAIGN = (
     # Mossy Hollow: one new thing at a time.
-    Plan(OPEN, 0.8, """swarm:plain swarm:plain,second lull:second elite:plain swarm:second,brisk rush:plain
+    Plan(OPEN, 0.7, """swarm:plain swarm:plain,second lull:second elite:plain swarm:second,brisk rush:plain
                        siege:plain elite:second flood:plain swarm:second,brisk boss:1"""),
     Plan(OPEN, 0.9, """swarm:second swarm:second,plain snipers:second elite:second lull:brisk ambush:second
                        snipers:plain elite:brisk flood:second siege:second boss:2"""),
@@ -110,9 +110,9 @@ RANKING_SCORE = """swarm:plain swarm:second,brisk elite:plain rush:second ambush
 
 
 def base_values(number, difficulty=1):
-    """Health and damage of a plain monster at the start: it falls to one hit of par gear, and takes 16 to kill."""
+    """Health and damage of a plain monster at the start: it falls to one hit of par gear, and takes 20 to kill."""
     gear = par.gear(number)
-    return round(gear.attack * 0.9 * difficulty), round(gear.health / 16 * difficulty)
+    return round(gear.attack * 0.9 * difficulty), round(gear.health / 20 * difficulty)
 
 
 def background_id(theme, shape):
@@ -126,7 +126,7 @@ def theme_of(number):
 
 def main_stage(number):
     shape, difficulty, score = CAMPAIGN[number - 1]
-    night = Night(theme_of(number).first_id, pressure=1 + 0.012 * number).play(score)
+    night = Night(theme_of(number).first_id, pressure=min(0.6 + 0.1 * number, 1 + 0.012 * number)).play(score)
     return Stage(background_id(theme_of(number), shape), night.clock, *base_values(number, difficulty), night.spawns)
 
 

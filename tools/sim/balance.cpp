@@ -31,8 +31,17 @@ struct Trial {
             GameDriver driver({.seed = static_cast<uint64_t>(seed)});
             plan.Enter(driver);
             const BattleReport report = Pilot(driver, mode).PlayToEnd();
-            *this = {plan, mode, seed, true, report.won, report.seconds, report.firstLevelUp, report.lowestHealth,
-                     report.level, report.peakEnemies, report.evolutions};
+            *this = {plan,
+                     mode,
+                     seed,
+                     true,
+                     report.won,
+                     report.seconds,
+                     report.firstLevelUp,
+                     report.lowestHealth,
+                     report.level,
+                     report.peakEnemies,
+                     report.evolutions};
         });
         clean &= Errors::Count() == 0;
     }
@@ -75,8 +84,7 @@ struct Series {
     std::string_view Complaint() const {
         if (!std::ranges::all_of(trials, &Trial::clean)) return "ERRORS";
         const Trial& first = trials.front();
-        if (first.mode == PilotMode::Still || first.plan.gear == Gear::Fresh)
-            return Wins() > 0 ? "TOO EASY" : "";
+        if (first.mode == PilotMode::Still || first.plan.gear == Gear::Fresh) return Wins() > 0 ? "TOO EASY" : "";
         return Wins() * 5 < kWinsNeededOfFive * std::ssize(trials) ? "TOO HARD" : "";
     }
 };
@@ -95,15 +103,17 @@ public:
         std::vector<Trial> trials = PlanTrials();
         PlayAll(trials, _jobs);
 
-        fmt::print("stage      gear   pilot  wins  seconds  level  evolved  1st level-up  lowest health  peak enemies\n");
+        fmt::print(
+            "stage      gear   pilot  wins  seconds  level  evolved  1st level-up  lowest health  peak enemies\n");
         int complaints = 0;
         for (size_t first = 0; first < trials.size(); first += _seeds) {
             const Series series{std::span(trials).subspan(first, _seeds)};
             const Trial& trial = trials[first];
-            fmt::print("{:10} {:6} {:6} {:2}/{} {:8.0f} {:6.0f} {:8.1f} {:13.0f} {:13.0f}% {:13.0f}  {}\n", trial.plan.Name(),
-                       ToString(trial.plan.gear), ToString(trial.mode), series.Wins(), _seeds, series.Mean(&Trial::seconds),
-                       series.Mean(&Trial::level), series.Mean(&Trial::evolutions), series.Mean(&Trial::firstLevelUp),
-                       100 * series.Mean(&Trial::lowestHealth), series.Mean(&Trial::peakEnemies), series.Complaint());
+            fmt::print("{:10} {:6} {:6} {:2}/{} {:8.0f} {:6.0f} {:8.1f} {:13.0f} {:13.0f}% {:13.0f}  {}\n",
+                       trial.plan.Name(), ToString(trial.plan.gear), ToString(trial.mode), series.Wins(), _seeds,
+                       series.Mean(&Trial::seconds), series.Mean(&Trial::level), series.Mean(&Trial::evolutions),
+                       series.Mean(&Trial::firstLevelUp), 100 * series.Mean(&Trial::lowestHealth),
+                       series.Mean(&Trial::peakEnemies), series.Complaint());
             complaints += !series.Complaint().empty();
         }
         return complaints > 0;
@@ -118,7 +128,8 @@ private:
         std::vector<Trial> trials;
         for (const BattlePlan& plan : plans) {
             const auto add = [&](Gear gear, PilotMode mode) {
-                for (int seed = 1; seed <= _seeds; ++seed) trials.push_back({{plan.type, plan.stage, gear}, mode, seed});
+                for (int seed = 1; seed <= _seeds; ++seed)
+                    trials.push_back({{plan.type, plan.stage, gear}, mode, seed});
             };
             add(Gear::Par, PilotMode::Auto);
             if (_parOnly || plan.type != StageType::Default) continue;
