@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "data/item/item_util.h"
 #include "engine/core/random.h"
 #include "engine/text/number_text.h"
 #include "engine/text/strings.h"
@@ -17,6 +18,12 @@ ItemList RogueLikeUtil::GetItemList(std::string_view text) {
         items.emplace_back(fields[0], ParseInt(fields[1]));
     }
     return items;
+}
+
+ItemCounts RogueLikeUtil::GetItemCounts(std::string_view text) {
+    ItemCounts counts;
+    for (const auto& [itemId, count] : GetItemList(text)) ItemUtil::ContainCheckAdd(counts, itemId, count);
+    return counts;
 }
 
 int RogueLikeUtil::GetRandomIndex(const std::vector<float>& weights) {

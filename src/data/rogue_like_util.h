@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/item/item_types.h"
+
 namespace ww {
 
 /// Item ids with their amounts, in written order. An id may occur more than once.
@@ -15,6 +17,8 @@ using ItemList = std::vector<std::pair<std::string, int>>;
 struct RogueLikeUtil {
     /// Reads a reward text: "item_gold/1000 item_dia/50". Throws for an empty text and for two blanks in a row.
     static ItemList GetItemList(std::string_view text);
+    /// The same as amounts by id, to be granted.
+    static ItemCounts GetItemCounts(std::string_view text);
 
     /// A weighted draw. Gives -1 when the draw lands on the very end, or no weight is positive.
     static int GetRandomIndex(const std::vector<float>& weights);

@@ -8,7 +8,6 @@
 #include "backend/online/back_end_util_manager.h"
 #include "backend/signals.h"
 #include "backend/tables/back_end_table_manager.h"
-#include "data/item/item_util.h"
 #include "data/rogue_like_util.h"
 
 namespace ww {
@@ -77,9 +76,7 @@ void QuestManager::ReceiveDailyQuest(DailyQuestType type, bool needSave) {
 }
 
 void QuestManager::ReceiveDailyReward(int index) {
-    ItemCounts reward;
-    for (const auto& [itemId, count] : RogueLikeUtil::GetItemList(_setting->dailyRewardList.at(index)))
-        ItemUtil::ContainCheckAdd(reward, itemId, count);
+    const ItemCounts reward = RogueLikeUtil::GetItemCounts(_setting->dailyRewardList.at(index));
     const ItemCounts granted = _items->AddItemValues(reward);
     _quest->dailyQuestRewardList.push_back(index);
 

@@ -3,7 +3,6 @@
 #include "backend/items/item_data_manager.h"
 #include "backend/signals.h"
 #include "data/config/names.h"
-#include "data/item/item_util.h"
 #include "data/setting/stage_setting.h"
 #include "engine/async/signal_bus.h"
 #include "engine/scene/schema.h"
@@ -56,9 +55,7 @@ void StageRewardPopup::OnPressedReceiveButton() {
     const StageProgress progress(*_player);
     if (!progress.CanReceiveReward()) return;
 
-    ItemCounts reward;
-    for (const auto& [itemId, count] : RogueLikeUtil::GetItemList(_stageSetting->stageRewardList.at(progress.stage)))
-        ItemUtil::ContainCheckAdd(reward, itemId, count);
+    const ItemCounts reward = RogueLikeUtil::GetItemCounts(_stageSetting->stageRewardList.at(progress.stage));
     const ItemCounts granted = _itemDataManager->AddItemValues(reward);
     std::vector<PlayerStageData>& records = _player->stageDataList;
     records.resize(std::max<size_t>(records.size(), progress.stage + 1));

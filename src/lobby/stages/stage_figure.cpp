@@ -26,9 +26,7 @@ void StageFigure::StartWalking() {
 }
 
 void StageFigure::SetEnemy(int enemyID) {
-    const EnemyData* enemy = EnemyTable::Of(StageType::Default).Find(enemyID);
-    Self().SetActive(enemy != nullptr);
-    if (enemy) _body->sprite = enemy->enemySprite;
+    _body->sprite = EnemyTable::Of(StageType::Default).Get(enemyID).enemySprite;
 }
 
 }  // namespace ww
