@@ -2,6 +2,7 @@
 
 #include "battle/entity/obstacles.h"
 #include "battle/field/background_manager.h"
+#include "battle/stats/stats_manager.h"
 #include "battle/upgrade/upgrade_manager.h"
 #include "battle/wave/wave_manager.h"
 
@@ -95,6 +96,18 @@ SkillBase& Sandbox::Give(SkillID id, int level) {
     SkillBase& skill = Battle().SetSkill(id, 1, false);
     skill.SetSkillLevel(level);
     return skill;
+}
+
+std::vector<SkillID> Sandbox::Weapons() {
+    auto ids = EnumValues<SkillID>();
+    std::erase_if(ids, [](SkillID id) { return id == SkillID::Null || id >= SkillID::IA_ActiveEnd; });
+    return ids;
+}
+
+double Sandbox::Booked(const SkillBase& weapon) {
+    for (const auto& [skill, damage] : Battle().statsManager->Damage())
+        if (skill == &weapon) return damage;
+    return 0;
 }
 
 }  // namespace ww

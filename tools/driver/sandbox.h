@@ -38,6 +38,10 @@ public:
 
     /// Gives the hero a pick at this level, from 2, or starts any other skill at it.
     SkillBase& Give(SkillID id, int level = 2);
+    /// The ids of all active skills.
+    static std::vector<SkillID> Weapons();
+    /// The damage that the statistics credit a weapon with.
+    static double Booked(const SkillBase& weapon);
 
 private:
     static ObjectPool& PoolFor(const EnemyData& data);

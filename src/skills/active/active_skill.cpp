@@ -1,6 +1,7 @@
 #include "skills/active/active_skill.h"
 
 #include "battle/flow/game_management.h"
+#include "enemy_skills/objects/enemy_projectile.h"
 #include "engine/core/random.h"
 
 namespace ww::skills {
@@ -47,6 +48,13 @@ Vec2 ActiveSkill::AimAt(const Ref<Enemy>& target) const {
 Vec2 ActiveSkill::SpotNearHero(float degrees, float nearest, float farthest) const {
     const Vec2 reach{Random::Range(nearest, farthest), Random::Range(nearest, farthest)};
     return player->Position() + Direction(-degrees) * reach;
+}
+
+bool ActiveSkill::Swat(Collider& other) {
+    const auto bullet = other.Get<enemy_skills::EnemyProjectile>();
+    if (!bullet || bullet->IgnoreRemove) return false;
+    bullet->ReturnBullet();
+    return true;
 }
 
 }  // namespace ww::skills
