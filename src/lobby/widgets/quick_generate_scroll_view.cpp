@@ -29,7 +29,7 @@ void QuickGenerateScrollView::PreInit() {
     _grid = Get<RecyclingGrid>();
     _grid->SetSource(this);
     _pool.emplace(_cellPrefab, PoolOptions{&Self(), "ItemGeneratorCell", kInitialCells},
-                  [this](ItemGeneratorCell& cell) { cell.PreInitCell(*_spriteLoader); });
+                  [this](ItemGeneratorCell& cell) { cell.PreInitCell(*_spriteLoader, *_equipmentManager); });
 }
 
 void QuickGenerateScrollView::Init(ItemCounts itemDic) {

@@ -9,6 +9,7 @@
 
 namespace ww {
 
+class EquipmentManager;
 class ItemGeneratorCell;
 class SpriteLoader;
 struct ItemSetting;
@@ -41,6 +42,7 @@ private:
     Prefab _cellPrefab;
     Inject<ItemSetting> _itemSetting;
     Inject<SpriteLoader> _spriteLoader;
+    Inject<EquipmentManager> _equipmentManager;
     Ref<RecyclingGrid> _grid;
     std::optional<UiObjectPool<ItemGeneratorCell>> _pool;
     ItemCounts _itemDic;

@@ -1,10 +1,12 @@
 #include "progression/widgets/item_generator_cell.h"
 
+#include "backend/rules/equipment_manager.h"
 #include "data/item/string_extension.h"
 #include "data/media/sprite_loader.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "foundation/bignum/big_double_extensions.h"
+#include "progression/widgets/equipment_cell.h"
 
 namespace ww {
 
@@ -13,6 +15,13 @@ WW_COMPONENT(ItemGeneratorCell);
 int TierOf(ItemRank rank) {
     if (rank < ItemRank::Epic1 || rank == ItemRank::Legend) return 0;
     return static_cast<int>(rank) - static_cast<int>(rank < ItemRank::Unique1 ? ItemRank::Epic1 : ItemRank::Unique1);
+}
+
+void ShowTierBadge(Image& badge, Text& number, const std::vector<Sprite>& sprites, ItemRank rank) {
+    const int tier = TierOf(rank);
+    badge.Self().SetActive(tier > 0);
+    badge.SetSprite(sprites.at(rank < ItemRank::Unique1 ? 0 : 1));
+    number.SetText(std::to_string(tier));
 }
 
 void ItemGeneratorCell::Describe(Schema& schema) {
@@ -24,10 +33,17 @@ void ItemGeneratorCell::Describe(Schema& schema) {
     schema.Field("tierText", _tierText);
     schema.Required("tierObjectSprite", _tierObjectSprite);
     schema.Field("defaultSize", _defaultSize);
+    schema.Field("equipmentCell", _equipmentCell);
 }
 
 void ItemGeneratorCell::PreInitCell(SpriteLoader& spriteLoader) {
     _spriteLoader = &spriteLoader;
+    _equipmentCell->InitCell(nullptr, spriteLoader);
+}
+
+void ItemGeneratorCell::PreInitCell(SpriteLoader& spriteLoader, EquipmentManager& equipmentManager) {
+    PreInitCell(spriteLoader);
+    _equipmentManager = &equipmentManager;
 }
 
 void ItemGeneratorCell::UpdateCell(const ItemData& itemData, int count) {
@@ -35,10 +51,15 @@ void ItemGeneratorCell::UpdateCell(const ItemData& itemData, int count) {
     _countText->SetText("x" + BigDoubleExtensions::IntToShortString(count));
     _backgroundImage->SetSprite(_spriteLoader->GetItemCellBg(itemData.itemRank));
 
-    const int tier = TierOf(itemData.itemRank);
-    _tierObject->Self().SetActive(tier > 0);
-    _tierObject->SetSprite(_tierObjectSprite.at(itemData.itemRank < ItemRank::Unique1 ? 0 : 1));
-    _tierText->SetText(std::to_string(tier));
+    ShowTierBadge(*_tierObject, *_tierText, _tierObjectSprite, itemData.itemRank);
+
+    const bool asPiece = itemData.itemType == ItemType::Equipment && _equipmentManager;
+    _equipmentCell->Self().SetActive(asPiece);
+    if (asPiece) {
+        _tierObject->Self().SetActive(false);
+        _equipmentCell->UpdateCell(_equipmentManager->ItemDataToEquipmentInfo(itemData));
+        return;
+    }
 
     // All icons are drawn to fill the same square, so the template's rectangle sizes every type.
     _iconImage->SetSprite(itemData.itemType == ItemType::Equipment
