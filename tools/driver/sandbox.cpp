@@ -7,6 +7,20 @@
 #include "battle/wave/wave_manager.h"
 
 namespace ww {
+namespace {
+
+Routine WalkSquare() {
+    static constexpr Key kSides[] = {Key::Right, Key::Up, Key::Left, Key::Down};
+    while (true)
+        for (const Key side : kSides) {
+            Input::Get().FeedKey(side, true);
+            co_await Seconds(1.5f);
+            Input::Get().FeedKey(side, false);
+            co_await Seconds(0.7f);
+        }
+}
+
+}  // namespace
 
 Sandbox::Sandbox(GameDriver& driver, int stage, StageType type) : _driver(driver) {
     driver.EnterBattle(stage, type);
@@ -88,6 +102,11 @@ EnemyList Sandbox::SpawnCrowd(int count, const EntityBase::Stats& stats, float g
 void Sandbox::WaitForSpawns() {
     _driver.WaitUntil([&] { return std::ranges::all_of(_appearing, &Enemy::IsSpawned); }, "enemies to appear");
     _appearing.clear();
+}
+
+void Sandbox::Pace() {
+    Battle().player->moveSpeedMultiply = 0.1f;
+    Battle().StartRoutine(WalkSquare());
 }
 
 SkillBase& Sandbox::Give(SkillID id, int level) {

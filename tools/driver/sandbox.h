@@ -35,6 +35,8 @@ public:
                          float spacing = 1);
     /// Until every summoned enemy can be hit.
     void WaitForSpawns();
+    /// From now on the hero creeps round a small square and rests at its corners, for the weapons that go by his steps.
+    static void Pace();
 
     /// Gives the hero a pick at this level, from 2, or starts any other skill at it.
     SkillBase& Give(SkillID id, int level = 2);

@@ -10,14 +10,15 @@ namespace {
 
 constexpr int kFirstLevel = 2;
 
-/// One weapon against the standard crowd: harmless monsters that walk in from all sides, at a hero who stands and
-/// slowly turns. Whoever reaches him starts again from the rim, and whoever dies is replaced there, so the crowd is the
+/// One weapon against the standard crowd: harmless monsters that walk in from all sides, at a hero who paces on
+/// the spot. Whoever reaches him starts again from the rim, and whoever dies is replaced there, so the crowd is the
 /// same however strong the weapon is.
 class Trial {
 public:
     Trial(SkillID id, int level, bool legend, int seed) : _driver({.seed = static_cast<uint64_t>(seed)}) {
         for (int i = 0; i < kCrowd; ++i) _crowd.push_back(Summon(i, Random::Range(kArrived, kRim)));
         _sandbox.WaitForSpawns();
+        Sandbox::Pace();
         _weapon = &_sandbox.Give(id, level);
         _weapon->specialAttack = legend && _weapon->weaponSkill;
         Run(kWarmUp);
@@ -29,19 +30,29 @@ public:
         return (Booked() - before) / seconds;
     }
 
-    /// Just after the next hit.
+    /// Just after a hit, while the weapon has about as much on screen as it ever has.
     void Screenshot(const std::filesystem::path& file) {
-        const double before = Booked();
-        _driver.WaitUntil([&] { return TendCrowd(), Booked() > before; }, "a hit");
-        Run(0.07f);
+        int most = 0;
+        for (int sample = 0; sample < 100; ++sample) {
+            Run(0.1f);
+            most = std::max(most, OnScreen());
+        }
+        _driver.WaitUntil(
+            [&, booked = Booked()]() mutable {
+                TendCrowd();
+                return std::exchange(booked, Booked()) < Booked() && OnScreen() >= most * 3 / 4;
+            },
+            "a hit", 60);
+        Run(0.05f);
+        Battle().expObjectPool->ReturnAllObject();
         _driver.Screenshot(file);
     }
 
 private:
     static constexpr int kCrowd = 60;
     static constexpr EntityBase::Stats kMonster{.health = 300, .moveSpeed = 0.9f};
-    static constexpr float kRim = 9, kArrived = 1;
-    static constexpr float kWarmUp = 4, kDegreesPerSecond = 50;
+    static constexpr float kRim = 9, kArrived = 1.5f;
+    static constexpr float kWarmUp = 4;
 
     static Vec2 Around(float distance) {
         return Battle().player->Position() + Direction(Random::Range(0.f, 360.f)) * distance;
@@ -52,8 +63,7 @@ private:
     }
 
     void TendCrowd() {
-        Player& hero = *Battle().player;
-        hero.Direction = Rotated(hero.Direction, kDegreesPerSecond * Driver::kFrame);
+        const Player& hero = *Battle().player;
         for (int i = 0; i < kCrowd; ++i) {
             if (_crowd[i]->Health <= 0) _crowd[i] = Summon(i, kRim);
             if (Distance(_crowd[i]->Position(), hero.Position()) < kArrived) _crowd[i]->SetPosition(Around(kRim));
@@ -65,6 +75,13 @@ private:
             TendCrowd();
             _driver.Step();
         }
+    }
+
+    int OnScreen() const {
+        int count = 0;
+        for (const auto& pool : _weapon->Self().GetAllInChildren<ObjectPool>())
+            pool->ForEachActive<Component>([&](Component& it) { count += InGameUtil::CheckCameraPos(it.Position()); });
+        return count;
     }
 
     double Booked() const { return Sandbox::Booked(*_weapon); }
@@ -113,16 +130,16 @@ private:
 
     double Try(SkillID id, int level) const {
         Trial trial(id, level, _legend, _seed);
+        const double damage = trial.DamagePerSecond(_seconds);
         if (!_shots.empty() && (level == 3 || level == SkillBase::kEvolvedLevel))
             trial.Screenshot(std::filesystem::path(_shots) / fmt::format("{}_{}.png", static_cast<int>(id), level));
-        const double damage = trial.DamagePerSecond(_seconds);
         if (const auto errors = Errors::Take(); !errors.empty()) Fail("{}", errors.front());
         return damage;
     }
 
     std::vector<int> _only;
     std::string _shots;
-    float _seconds = 40;
+    float _seconds = 60;
     int _seed = 1;
     bool _legend = false;
 };

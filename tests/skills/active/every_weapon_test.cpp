@@ -6,6 +6,8 @@ namespace {
 
 class EveryWeapon : public SandboxTest, public testing::WithParamInterface<std::tuple<SkillID, int>> {
 protected:
+    EveryWeapon() { Sandbox::Pace(); }
+
     float Lost() const {
         float lost = 0;
         for (const auto& enemy : crowd) lost += enemy->MaxHealth - enemy->Health;
