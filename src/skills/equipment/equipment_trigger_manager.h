@@ -1,0 +1,47 @@
+#pragma once
+
+#include "battle/entity/hooks.h"
+#include "skills/base/equipment_triggers.h"
+#include "skills/equipment/equipment_line.h"
+
+namespace ww::skills {
+
+class EquipmentSkillBase;
+
+/// Turns the lines of the hero's equipment into hooks and timers, and runs a line's skill when the line fires and passes
+/// its chance and count. A line that names a missing line or skill does nothing.
+class EquipmentTriggerManager : public EquipmentTriggers {
+public:
+    /// That of the running battle.
+    static EquipmentTriggerManager& Instance();
+
+    void Init(Player& player, const std::vector<EquipmentSkillData>& lines) override;
+    /// Null when the battle has no such line.
+    EquipmentLine* GetSkillData(int id);
+
+private:
+    void AddTriggerData(EquipmentLine& line);
+    void Link(EquipmentLine& line, EquipmentLine& target);
+    bool IsRewarded(const EquipmentLine& line, const EntityBase& dead) const;
+    void JudgeHealth(EquipmentLine& line);
+    Routine TimerRoutine();
+    void Tick(int64_t tick);
+
+    void InitSkill(EquipmentLine& line);
+    /// Whether the skill ran.
+    bool ExecuteSkill(EquipmentLine& line);
+    void ExecuteOn(EquipmentLine& line, EntityBase& damagee);
+    void RevertSkill(EquipmentLine& line);
+    /// Null when the hero does not hold it.
+    EquipmentSkillBase* SkillOf(const EquipmentLine& line) const;
+
+    Ref<Player> _player;
+    /// Never resized after `Init`, as the hooks point into it.
+    std::vector<EquipmentLine> _dataList;
+    int _killCount = 0;
+    bool _prevMove = false;
+    /// The tick at which the hero last started or stopped, or a line fired for that.
+    int64_t _prevMoveCount = 0;
+};
+
+}  // namespace ww::skills
