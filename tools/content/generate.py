@@ -8,6 +8,7 @@ import sys
 sys.dont_write_bytecode = True
 
 import equipment  # noqa: E402
+import gear_skills  # noqa: E402
 import items  # noqa: E402
 import par  # noqa: E402
 import rewards  # noqa: E402
@@ -15,7 +16,7 @@ import stages  # noqa: E402
 import store  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
-SOURCES = (items, equipment, rewards, store, par, stages)
+SOURCES = (items, equipment, gear_skills, rewards, store, par, stages)
 
 
 def main():

@@ -30,7 +30,7 @@ void EntityBase::Describe(Schema& schema) {
 
 void EntityBase::Init(const Stats& stats) {
     Aliments.Clear();
-    _damageCooldown.clear();
+    ClearLockouts();
     MaxHealth = Health = stats.health;
     MoveSpeed = stats.moveSpeed;
     Damage = stats.damage;
@@ -165,7 +165,8 @@ bool EntityBase::Step() {
     entitySprite->SetEnabled(inScreen);
     if (useHealthBar) healthSpriteSlot->Self().SetActive(inScreen && (Health < FinalHealth() || ignoreMaxHealth));
     for (const auto& aliment : Aliments.Values()) aliment->OnAliment();
-    if (Health <= 0) {
+    // A late heal must not let a dying body walk out of its death clip.
+    if (Health <= 0 || !isEnable) {
         SetUseCollision(false);
         return false;
     }

@@ -142,6 +142,7 @@ protected:
 
     void StopAt(Vec2 position);
     void RefreshHealthBar();
+    void ClearLockouts() { _damageCooldown.clear(); }
 
 private:
     struct Lockout {

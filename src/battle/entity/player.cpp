@@ -145,6 +145,12 @@ void Player::Destroy(bool) {
     Battle().SetGameEnd(false);
 }
 
+void Player::BeginRevival(int pose) {
+    SoundManager::Instance()->ChangeBGMVolume(1, 0.25f, true);
+    PlaySpecial(pose);
+    revivng = true;
+}
+
 void Player::Revive(int cause) {
     _slowMotion.Kill();
     Battle().SetIsPause(Battle().IsPause());
@@ -152,7 +158,10 @@ void Player::Revive(int cause) {
 
     isEnable = true;
     revivng = true;
-    moveSpeedMultiply = _prevSpeedMul;
+    // Added, so that a bonus which ended while he lay there stays ended.
+    moveSpeedMultiply += std::exchange(_prevSpeedMul, 0);
+    // That of the killing blow would refuse the heal which brings him back.
+    ClearLockouts();
     if (cause == 0) Health = FinalHealth();
     OnRevival.Invoke(*this, cause);
 

@@ -27,6 +27,8 @@ public:
     void PreDead() override;
     /// The first time, offers the last chance; the second time, loses the battle.
     void Destroy(bool setActive) override;
+    /// For a skill that vetoes the hero's death: plays the "EntitySP" pose whose clip ends in `Revive`.
+    void BeginRevival(int pose);
     /// `cause` is the id of the skill that revives, or 0 when the player paid.
     void Revive(int cause);
     float Damaged(DamageInfo hit) override;
@@ -118,7 +120,8 @@ private:
     bool _lastChance = true;
     bool _godMode = false;
     Vec2 _prevPos{};
-    float _prevSpeedMul = 1;
+    /// The speed factor that death has set aside.
+    float _prevSpeedMul = 0;
 };
 
 }  // namespace ww

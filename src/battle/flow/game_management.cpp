@@ -53,7 +53,7 @@ void GameManagement::Describe(Schema& schema) {
     schema.Field("itemManager", itemManager);
     schema.Field("cameraManager", cameraManager);
     schema.Field("backgroundManager", backgroundManager);
-    schema.Optional("equipmentTriggerManager", equipmentTriggerManager);
+    schema.Field("equipmentTriggerManager", equipmentTriggerManager);
     schema.Field("waveManager", waveManager);
     schema.Field("statsManager", statsManager);
     schema.Field("resultManager", resultManager);
@@ -130,8 +130,7 @@ Routine GameManagement::StartGame() {
     for (int i = 0; i < account.FreeLevels(); ++i) ForceLevelUp();
     co_await Seconds(1);
 
-    const auto lines = account.AddEquipment(*player);
-    if (equipmentTriggerManager) equipmentTriggerManager->Init(*player, lines);
+    equipmentTriggerManager->Init(*player, account.AddEquipment(*player));
     player->ConvertBuffToPassive();
     if (player->ActiveSkills.Empty()) SetSkill(SkillID::IA_Kunai, 1, false);
     if (isRecordingMode) GiveRecordingKit();
@@ -223,7 +222,7 @@ Routine GameManagement::UpgradeRoutine() {
     do {
         co_await Seconds(1);
         while (_isFlashing) co_await NextFrame();
-    } while (inGameUI->State() != UIState::Normal || remainUpgradeCount <= 0 || player->Health <= 0);
+    } while (inGameUI->State() != UIState::Normal || remainUpgradeCount <= 0 || !player->isEnable);
 
     upgradeManager->SetRandomSkill();
     if (isRecordingMode)

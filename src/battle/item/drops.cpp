@@ -29,6 +29,12 @@ ItemInfo Drops::Exp(Vec2 at, float amount, std::string_view picture) {
     return orb;
 }
 
+ItemInfo Drops::Crumb(Vec2 at) {
+    ItemInfo crumb = Exp(at, 0.5f, "Exp1");
+    crumb.Scale = 0.75f;
+    return crumb;
+}
+
 ItemInfo Drops::Gold(Vec2 at, int amount, std::string_view picture) {
     return Pickup(at, picture, [amount](Item&, Player&) { Battle().AddGold(amount); });
 }
@@ -56,10 +62,7 @@ ItemInfo Drops::EnemyExp(Vec2 at, bool betterReward) {
     const float roll = Random::Value();
     if (betterReward && roll <= 0.2f) return Exp(at, 5, "Exp3");
     if (betterReward || roll <= 0.05f) return Exp(at, 2.5f, "Exp2");
-    if (roll <= 0.95f) return Exp(at, 1, "Exp1");
-    ItemInfo crumb = Exp(at, 0.5f, "Exp1");
-    crumb.Scale = 0.75f;
-    return crumb;
+    return roll <= 0.95f ? Exp(at, 1, "Exp1") : Crumb(at);
 }
 
 ItemInfo Drops::FromBox(Vec2 at) {

@@ -8,6 +8,8 @@ namespace ww {
 struct Drops {
     /// `picture` is an id of the sprite group "Item".
     static ItemInfo Exp(Vec2 at, float amount, std::string_view picture);
+    /// The least experience there is.
+    static ItemInfo Crumb(Vec2 at);
     static ItemInfo Gold(Vec2 at, int amount, std::string_view picture);
     static ItemInfo Treasure(Vec2 at);
     static ItemInfo Heal(Vec2 at);

@@ -23,6 +23,7 @@ public:
     void Describe(Schema& schema) override;
 
     void Init(Player& player);
+    bool Has(SkillID id) const { return _skills.Contains(id); }
     /// Replaces an active or a passive with a fresh instance.
     void ReinitSkill(SkillID id);
     SkillBase& SpecialSkill(SkillID id) const { return Skill(id); }

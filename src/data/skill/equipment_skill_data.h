@@ -11,6 +11,13 @@ WW_ENUM(EquipmentTriggerID, Null, Passive, Timer, TriggerActivated, FunctionEnd,
 
 /// One effect line of a piece of equipment, as the sheet has it: when it fires, and which skill it runs.
 struct EquipmentSkillData {
+    /// Whether `executeVariable` is the id of another line, which this one follows or changes.
+    bool NamesLine() const {
+        using enum EquipmentTriggerID;
+        return trigger == TriggerActivated || trigger == FunctionEnd || trigger == ChangeExecuteCount ||
+               trigger == ChangeExecuteRate || trigger == ExecuteFail;
+    }
+
     EquipmentTriggerID trigger = EquipmentTriggerID::Null;
     /// The chance to run; below 0 it always does.
     float executeRate = 0;

@@ -1,4 +1,6 @@
 // The defence branch of the ability tree.
+#include "enemy_skills/objects/enemy_projectile.h"
+#include "enemy_skills/objects/enemy_trace_projectile.h"
 #include "skills/aliment/aliments.h"
 #include "skills/attribute/attribute_skill.h"
 
@@ -174,7 +176,12 @@ struct MissProjectile : AttributeSkill {
     void Begin(const SkillRow&) override {}
 
     void OnTriggerEnter(Collider& other) override {
-        //BULLETS
+        WipeOut(other.Get<enemy_skills::EnemyProjectile>());
+        WipeOut(other.Get<enemy_skills::EnemyTraceProjectile>());
+    }
+
+    static void WipeOut(const auto& bullet) {
+        if (bullet && !bullet->IsBoss()) bullet->RemoveBullet(0.1f);
     }
 };
 

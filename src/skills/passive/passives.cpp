@@ -1,13 +1,14 @@
 // The twelve passives. All but `Regeneration` move one stat by the sheet's step for each level above the first.
-#include "battle/flow/game_management.h"
+#include "skills/base/hero_stats.h"
 #include "skills/base/skill_base.h"
 
 namespace ww::skills {
 namespace {
 
+template <SkillID id, StatChange change>
 class StatPassive : public SkillBase {
 public:
-    explicit StatPassive(SkillID id) : SkillBase({.id = id, .useTimer = false}) {}
+    StatPassive() : SkillBase({.id = id, .useTimer = false}) {}
 
     void StartSkill(Player& targetPlayer, int startLevel) override {
         SkillBase::StartSkill(targetPlayer, startLevel);
@@ -21,56 +22,37 @@ public:
     }
 
     void DestroySkill() override {
-        if (player) Change(-std::exchange(_totalValue, 0));
+        if (player) change(*player, -std::exchange(_totalValue, 0));
         SkillBase::DestroySkill();
     }
 
 private:
-    virtual void Change(float amount) = 0;
-
     void Gain(int steps) {
         const float amount = Row()[0] * player->passiveMultiply * static_cast<float>(steps);
         _totalValue += amount;
-        Change(amount);
+        change(*player, amount);
     }
 
     /// Exactly what has been added, whatever `passiveMultiply` was at each step.
     float _totalValue = 0;
 };
 
-template <SkillID id, auto multiplier, int sign = 1>
-struct MultiplierPassive : StatPassive {
-    MultiplierPassive() : StatPassive(id) {}
-    void Change(float amount) override { *player.*multiplier += sign * amount; }
-};
+void RaiseHealth(Player& hero, float amount) {
+    hero.healthMultiply += amount;
+    if (amount > 0) hero.Health += hero.Health * amount;
+}
 
-using Damage = MultiplierPassive<SkillID::IP_Damage, &Player::damageGlobalMultiply>;
-using Cooldown = MultiplierPassive<SkillID::IP_Cooldown, &Player::cooldownMultiply, -1>;
-using Exp = MultiplierPassive<SkillID::IP_Exp, &Player::expMultiply>;
-using Range = MultiplierPassive<SkillID::IP_Range, &Player::rangeMultiply>;
-using Speed = MultiplierPassive<SkillID::IP_Speed, &Player::moveSpeedMultiply>;
-using Shotspeed = MultiplierPassive<SkillID::IP_Shotspeed, &Player::shotSpeedMultiply>;
-using Duration = MultiplierPassive<SkillID::IP_Duration, &Player::durationMultiply>;
-using Gold = MultiplierPassive<SkillID::IP_Gold, &Player::goldMultiply>;
-
-struct Magnet : StatPassive {
-    Magnet() : StatPassive(SkillID::IP_Magnet) {}
-    void Change(float amount) override { Battle().SetItemRange(Battle().ItemRange() + amount); }
-};
-
-struct Defense : StatPassive {
-    Defense() : StatPassive(SkillID::IP_Defense) {}
-    void Change(float amount) override { player->SetDefense(player->Defense() + amount); }
-};
-
-struct Health : StatPassive {
-    Health() : StatPassive(SkillID::IP_Health) {}
-
-    void Change(float amount) override {
-        player->healthMultiply += amount;
-        if (amount > 0) player->Health += player->Health * amount;
-    }
-};
+using Magnet = StatPassive<SkillID::IP_Magnet, RaiseItemRange>;
+using Defense = StatPassive<SkillID::IP_Defense, RaiseDefense>;
+using Damage = StatPassive<SkillID::IP_Damage, Raise<&Player::damageGlobalMultiply>>;
+using Cooldown = StatPassive<SkillID::IP_Cooldown, Lower<&Player::cooldownMultiply>>;
+using Exp = StatPassive<SkillID::IP_Exp, Raise<&Player::expMultiply>>;
+using Health = StatPassive<SkillID::IP_Health, RaiseHealth>;
+using Range = StatPassive<SkillID::IP_Range, Raise<&Player::rangeMultiply>>;
+using Speed = StatPassive<SkillID::IP_Speed, Raise<&Player::moveSpeedMultiply>>;
+using Shotspeed = StatPassive<SkillID::IP_Shotspeed, Raise<&Player::shotSpeedMultiply>>;
+using Duration = StatPassive<SkillID::IP_Duration, Raise<&Player::durationMultiply>>;
+using Gold = StatPassive<SkillID::IP_Gold, Raise<&Player::goldMultiply>>;
 
 struct Regeneration : SkillBase {
     Regeneration() : SkillBase({.id = SkillID::IP_Regeneration, .ignoreFinalCooldown = true}) { skillCooldown = 5; }
