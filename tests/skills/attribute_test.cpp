@@ -1,3 +1,4 @@
+#include "data/data_test.h"
 #include "enemy_skills/objects/enemy_projectile.h"
 #include "support/perk_test.h"
 

@@ -60,7 +60,8 @@ TEST_F(EquipmentTest, EachStatSkillAddsItsPercentageAndGivesItAllBack) {
 
 TEST_F(EquipmentTest, FlagsAndLevelsAreGivenWhateverTheOrder) {
     const int held = Hero().Equipments.Count();
-    Wear({"1,,,,1120_Overdrive,1", "1,,,,1119_LevelUp,101", "1,,,,1119,101", "1,,,,1117_Critical,1", "22_Dead,,,,1118_Random,5"});
+    Wear({"1,,,,1120_Overdrive,1", "1,,,,1119_LevelUp,101", "1,,,,1119,101", "1,,,,1117_Critical,1",
+          "22_Dead,,,,1118_Random,5"});
     EXPECT_TRUE(Hero().targetSkill->specialAttack);
     EXPECT_EQ(Hero().targetSkill->level, 3);
     EXPECT_TRUE(Hero().criticalOverdrive);
@@ -72,16 +73,12 @@ TEST_F(EquipmentTest, EachEventFiresItsOwnTrigger) {
     const struct {
         std::string trigger;
         std::function<void()> cause;
-    } cases[] = {{"13_Food", [] { Battle().Heal(); }},
-                 {"14_Magnet", [] { Battle().Magnet(); }},
-                 {"15_Gold", [] { Battle().AddGold(1); }},
-                 {"16_Exp", [] { Hero().GetExp(1); }},
-                 {"17_Damaged", [&] { HitHero(1); }},
-                 {"18_Attacked", [&] { Strike(sandbox.Spawn(kOoze, kAfar), 1); }},
-                 {"21_LevelUp", [] { LevelUp(); }},
-                 {"12_Elite", [&] { Kill(kElite); }},
-                 {"11_Boss", [&] { Kill(kBoss); }},
-                 {"10_Strong", [&] { Kill(kElite); }}};
+    } cases[] = {
+        {"13_Food", [] { Battle().Heal(); }},     {"14_Magnet", [] { Battle().Magnet(); }},
+        {"15_Gold", [] { Battle().AddGold(1); }}, {"16_Exp", [] { Hero().GetExp(1); }},
+        {"17_Damaged", [&] { HitHero(1); }},      {"18_Attacked", [&] { Strike(sandbox.Spawn(kOoze, kAfar), 1); }},
+        {"21_LevelUp", [] { LevelUp(); }},        {"12_Elite", [&] { Kill(kElite); }},
+        {"11_Boss", [&] { Kill(kBoss); }},        {"10_Strong", [&] { Kill(kElite); }}};
     for (const auto& [trigger, cause] : cases) {
         SCOPED_TRACE(trigger);
         Wear({trigger + ",,,1,1114_Gold,100"});
@@ -113,7 +110,8 @@ TEST_F(EquipmentTest, ClocksCountTicksOfAFifthOfASecond) {
 }
 
 TEST_F(EquipmentTest, LinesFollowAndChangeOneAnother) {
-    Wear({"21_LevelUp,,,1,1115,100", "3_Activated,,110,,1114,100", "3_Activated,,111,,1114,1000", "6_Count,,110,2,1115,0"});
+    Wear({"21_LevelUp,,,1,1115,100", "3_Activated,,110,,1114,100", "3_Activated,,111,,1114,1000",
+          "6_Count,,110,2,1115,0"});
     LevelUp(4);
     EXPECT_EQ(Hero().expMultiply, 3);
     EXPECT_EQ(Firings(), 4);
@@ -219,7 +217,8 @@ TEST_F(EquipmentTest, AHealInTheMomentOfDeathDoesNotStallIt) {
 
 TEST_F(EquipmentTest, InstantKillSparesTheHealthyAndTheStrong) {
     Wear({"21_LevelUp,,,,1203,30"});
-    for (const auto& [id, damage, dies] : {std::tuple{kOoze, 60.f, false}, {kOoze, 75.f, true}, {kElite, 99.f, false}}) {
+    for (const auto& [id, damage, dies] :
+         {std::tuple{kOoze, 60.f, false}, {kOoze, 75.f, true}, {kElite, 99.f, false}}) {
         Enemy& enemy = sandbox.Spawn(id, kAfar, {.health = 100});
         Strike(enemy, damage);
         LevelUp();

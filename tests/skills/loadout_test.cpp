@@ -42,9 +42,10 @@ TEST_P(LoadoutTest, PlaysToAnEndWithSoundNumbers) {
 
     Pilot(*this).PlayToEnd([] {
         const Player& hero = Hero();
-        const float sum = hero.Health + hero.Damage + hero.Defense() + hero.damageGlobalMultiply + hero.cooldownMultiply +
-                          hero.moveSpeedMultiply + Length(hero.Position());
-        if (!std::isfinite(sum) || hero.Health > hero.FinalHealth() * 1.001f) Fail("the hero's numbers have gone wrong");
+        const float sum = hero.Health + hero.Damage + hero.Defense() + hero.damageGlobalMultiply +
+                          hero.cooldownMultiply + hero.moveSpeedMultiply + Length(hero.Position());
+        if (!std::isfinite(sum) || hero.Health > hero.FinalHealth() * 1.001f)
+            Fail("the hero's numbers have gone wrong");
     });
 }
 

@@ -10,7 +10,7 @@ struct StageEffectTest : PerkTest {
 TEST_F(BattleTest, TheFifteenthFloorHasAllOfTheTowersEffects) {
     StartBattle(14, StageType::Ranking);
     std::vector<std::string> names;
-    for (const auto& effect : Hero().stageEffects) names.push_back(effect->Self().Name());
+    for (const auto& effect : Hero().stageEffects) names.push_back(effect->Self().name);
     EXPECT_THAT(names, testing::ElementsAre("Reloaded", "Tyrannical", "Grievous", "Volcanic"));
 }
 

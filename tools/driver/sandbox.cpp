@@ -5,6 +5,7 @@
 #include "battle/stats/stats_manager.h"
 #include "battle/upgrade/upgrade_manager.h"
 #include "battle/wave/wave_manager.h"
+#include "skills/equipment/equipment_trigger_manager.h"
 
 namespace ww {
 namespace {
@@ -127,6 +128,13 @@ double Sandbox::Booked(const SkillBase& weapon) {
     for (const auto& [skill, damage] : Battle().statsManager->Damage())
         if (skill == &weapon) return damage;
     return 0;
+}
+
+void Sandbox::Equip(const std::vector<EquipmentSkillData>& lines) {
+    GameManagement& battle = Battle();
+    battle.equipmentTriggerManager =
+        &Object::Create("Equipment", &battle.Self()).Add<skills::EquipmentTriggerManager>();
+    battle.equipmentTriggerManager->Init(*battle.player, lines);
 }
 
 }  // namespace ww

@@ -44,6 +44,9 @@ public:
     static std::vector<SkillID> Weapons();
     /// The damage that the statistics credit a weapon with.
     static double Booked(const SkillBase& weapon);
+    /// Puts these lines of equipment into play, beside those that are already. Kill lines miss the enemies that are
+    /// out.
+    void Equip(const std::vector<EquipmentSkillData>& lines);
 
 private:
     static ObjectPool& PoolFor(const EnemyData& data);

@@ -44,8 +44,8 @@ std::string FaultOf(const Lines& lines, const EquipmentSkillData& line) {
         return fmt::format("there is no equipment skill {}", static_cast<int>(skill));
     if (line.NamesLine() && !HasLine(lines, line, line.executeVariable))
         return fmt::format("the design has no line {} up to this tier", line.executeVariable);
-    if (skill == SkillID::EQ_SkillLevelUp &&
-        (!IsKnown(given) || given == SkillID::Null || given == SkillID::IA_ActiveEnd || given >= SkillID::IP_PassiveEnd))
+    if (skill == SkillID::EQ_SkillLevelUp && (!IsKnown(given) || given == SkillID::Null ||
+                                              given == SkillID::IA_ActiveEnd || given >= SkillID::IP_PassiveEnd))
         return fmt::format("there is no active or passive skill {}", line.functionVariable);
     if (skill == SkillID::EQ_Revival && !HasSureHeal(lines, line))
         return fmt::format("no heal is sure to follow the end of line {}", line.functionVariable);

@@ -38,7 +38,8 @@ struct DefenseDrain : GrowingAttribute {
 
 class AttributeRegeneration : public AttributeSkill {
 public:
-    AttributeRegeneration() : AttributeSkill({.id = AD2_Regeneration, .ignoreFinalCooldown = true, .startOnUse = false}) {}
+    AttributeRegeneration()
+        : AttributeSkill({.id = AD2_Regeneration, .ignoreFinalCooldown = true, .startOnUse = false}) {}
 
 private:
     void Begin(const SkillRow& row) override {
@@ -99,10 +100,11 @@ private:
             return;
         }
         ShowStart();
-        AlimentBase::AddAliment<AlimentShield>(*player, -1, _duration, _share * 100)->OnShieldEnd.Subscribe(this, [this] {
-            ShowEnd();
-            isRunning = false;
-        });
+        AlimentBase::AddAliment<AlimentShield>(*player, -1, _duration, _share * 100)
+            ->OnShieldEnd.Subscribe(this, [this] {
+                ShowEnd();
+                isRunning = false;
+            });
     }
 
     float _share = 0, _duration = 0;

@@ -26,9 +26,10 @@ struct Mark : AttributeSkill {
     Mark() : AttributeSkill(AO3_Mark) {}
 
     void Begin(const SkillRow& row) override {
-        player->OnEntityAttacked.Subscribe(this, [bonus = row[0]](EntityBase&, EntityBase& body, float amount, DamageCause) {
-            return body.Health < body.MaxHealth ? amount + amount * bonus : amount;
-        });
+        player->OnEntityAttacked.Subscribe(this,
+                                           [bonus = row[0]](EntityBase&, EntityBase& body, float amount, DamageCause) {
+                                               return body.Health < body.MaxHealth ? amount + amount * bonus : amount;
+                                           });
     }
 };
 

@@ -127,7 +127,9 @@ private:
 
     void DisableOutline() {
         ShowEnd();
-        FadeOutline(_outlineColor, false, kOutlineSeconds).OnComplete(this, [this] { player->trailRenderer->emitting = false; });
+        FadeOutline(_outlineColor, false, kOutlineSeconds).OnComplete(this, [this] {
+            player->trailRenderer->emitting = false;
+        });
     }
 
     Color _outlineColor{1, 0.85f, 0.05f, 1};
@@ -187,7 +189,9 @@ private:
         isRunning = false;
     }
 
-    float OnAttacked(EntityBase&, EntityBase&, float amount, DamageCause) { return Time::Now() < _expiredTime ? 0 : amount; }
+    float OnAttacked(EntityBase&, EntityBase&, float amount, DamageCause) {
+        return Time::Now() < _expiredTime ? 0 : amount;
+    }
 
     float _increaseSpeed = 0, _duration = 0;
     int _remainCount = 0;

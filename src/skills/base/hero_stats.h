@@ -3,7 +3,8 @@
 #include "battle/entity/player.h"
 #include "battle/flow/game_management.h"
 
-// The ways in which a skill moves one of the hero's numbers, so that skills which differ only in that can be one template.
+// The ways in which a skill moves one of the hero's numbers, so that skills which differ only in that can be one
+// template.
 namespace ww::skills {
 
 /// A negative amount takes a gain back.

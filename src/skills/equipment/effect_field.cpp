@@ -82,8 +82,8 @@ protected:
     FieldInfo _field;
 };
 
-/// A line's argument picks a variant, whose flags stay for later firings. The level picks one bonus, which every upgrade
-/// grants again.
+/// A line's argument picks a variant, whose flags stay for later firings. The level picks one bonus, which every
+/// upgrade grants again.
 class EffectField : public FieldSkill {
 public:
     EffectField() : FieldSkill(SkillID::EQ_EffectField) {}
@@ -91,14 +91,26 @@ public:
     void UpgradeSkill() override {
         const SkillRow row = Row();
         switch (level) {
-            case kWider: _field.range *= 1 + row[5]; break;
-            case kLonger: _field.duration *= 1 + row[6]; break;
-            case kStronger: _field.damage *= 1 + row[7]; break;
-            case kPunishing: PunishSlowed(row[7]); break;
-            case kHurtAndSlow: _overrideDamage = true; [[fallthrough]];
+            case kWider:
+                _field.range *= 1 + row[5];
+                break;
+            case kLonger:
+                _field.duration *= 1 + row[6];
+                break;
+            case kStronger:
+                _field.damage *= 1 + row[7];
+                break;
+            case kPunishing:
+                PunishSlowed(row[7]);
+                break;
+            case kHurtAndSlow:
+                _overrideDamage = true;
+                [[fallthrough]];
             case kBursting:
             case kHurtAtHeroThenRest:
-            case kSlow: SetFlags(level); break;
+            case kSlow:
+                SetFlags(level);
+                break;
         }
     }
 

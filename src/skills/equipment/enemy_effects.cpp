@@ -26,17 +26,26 @@ struct InstantKill : EquipmentSkillBase {
 struct DropItem : EquipmentSkillBase {
     DropItem() : EquipmentSkillBase(SkillID::EQ_DropItem) {}
 
-    void SkillFunctionWithVariable(int kind) override { Battle().GenerateItemData(Reward(player->lastDeadEnemy, kind)); }
+    void SkillFunctionWithVariable(int kind) override {
+        Battle().GenerateItemData(Reward(player->lastDeadEnemy, kind));
+    }
 
     static ItemInfo Reward(Vec2 at, int kind) {
         switch (kind) {
-            case 1: return Drops::Treasure(at);
-            case 2: return Drops::Heal(at);
-            case 3: return Drops::Magnet(at);
-            case 4: return Drops::Exp(at, 5, "Exp3");
-            case 5: return Drops::Exp(at, 2.5f, "Exp2");
-            case 6: return Drops::Exp(at, 1, "Exp1");
-            default: return Drops::Crumb(at);
+            case 1:
+                return Drops::Treasure(at);
+            case 2:
+                return Drops::Heal(at);
+            case 3:
+                return Drops::Magnet(at);
+            case 4:
+                return Drops::Exp(at, 5, "Exp3");
+            case 5:
+                return Drops::Exp(at, 2.5f, "Exp2");
+            case 6:
+                return Drops::Exp(at, 1, "Exp1");
+            default:
+                return Drops::Crumb(at);
         }
     }
 };
@@ -74,7 +83,8 @@ struct Explode : EquipmentSkillBase {
 
     void SkillFunctionWithVariable(int) override {
         if (!damagee) return;
-        skillObjectPool->GetObject<ExplodeObject>(damagee->HeartPos()).Init(*this, kRadius, player->Damage * kDamageFactor);
+        skillObjectPool->GetObject<ExplodeObject>(damagee->HeartPos())
+            .Init(*this, kRadius, player->Damage * kDamageFactor);
     }
 };
 

@@ -5,8 +5,8 @@
 
 namespace ww::skills {
 
-/// A skill that lines of equipment run. It has no timer, and all lines that name it share the one instance; the first of
-/// them starts it, with its argument as the level.
+/// A skill that lines of equipment run. It has no timer, and all lines that name it share the one instance; the first
+/// of them starts it, with its argument as the level.
 class EquipmentSkillBase : public SkillBase {
 public:
     explicit EquipmentSkillBase(SkillID id)

@@ -64,7 +64,9 @@ void EquipmentTriggerManager::AddTriggerData(EquipmentLine& line) {
     };
 
     switch (line.trigger) {
-        case Trigger::Passive: ExecuteSkill(line); break;
+        case Trigger::Passive:
+            ExecuteSkill(line);
+            break;
         case Trigger::UpgradeEquipment:
             if (battle.upgradeManager->Has(line.targetFunction))
                 battle.SetSkill(line.targetFunction, line.functionVariable, false);
@@ -78,20 +80,35 @@ void EquipmentTriggerManager::AddTriggerData(EquipmentLine& line) {
                 return true;
             });
             break;
-        case Trigger::FoodConsume: battle.OnFoodConsume.Subscribe(this, onAmount); break;
-        case Trigger::GoldConsume: battle.OnGoldConsume.Subscribe(this, onAmount); break;
-        case Trigger::ExpConsume: _player->OnExpConsume.Subscribe(this, onAmount); break;
-        case Trigger::MagneticConsume: battle.OnMagnetConsume.Subscribe(this, std::bind_front(onAmount, true)); break;
-        case Trigger::Damaged: _player->OnEntityDamaged.Subscribe(this, onHit); break;
-        case Trigger::Attacked: _player->OnEntityAttacked.Subscribe(this, onHit); break;
+        case Trigger::FoodConsume:
+            battle.OnFoodConsume.Subscribe(this, onAmount);
+            break;
+        case Trigger::GoldConsume:
+            battle.OnGoldConsume.Subscribe(this, onAmount);
+            break;
+        case Trigger::ExpConsume:
+            _player->OnExpConsume.Subscribe(this, onAmount);
+            break;
+        case Trigger::MagneticConsume:
+            battle.OnMagnetConsume.Subscribe(this, std::bind_front(onAmount, true));
+            break;
+        case Trigger::Damaged:
+            _player->OnEntityDamaged.Subscribe(this, onHit);
+            break;
+        case Trigger::Attacked:
+            _player->OnEntityAttacked.Subscribe(this, onHit);
+            break;
         case Trigger::HealthRateUnder:
         case Trigger::HealthRateOver:
-            _player->OnEntityDamaged.Subscribe(this, [this, &line](EntityBase&, EntityBase&, float amount, DamageCause) {
-                JudgeHealth(line);
-                return amount;
-            });
+            _player->OnEntityDamaged.Subscribe(this,
+                                               [this, &line](EntityBase&, EntityBase&, float amount, DamageCause) {
+                                                   JudgeHealth(line);
+                                                   return amount;
+                                               });
             break;
-        case Trigger::LevelUp: _player->OnLevelUp.Subscribe(this, [this, &line](Player&) { ExecuteSkill(line); }); break;
+        case Trigger::LevelUp:
+            _player->OnLevelUp.Subscribe(this, [this, &line](Player&) { ExecuteSkill(line); });
+            break;
         default:
             if (EquipmentLine* target = line.NamesLine() ? GetSkillData(ToInt(line.executeVariable)) : nullptr)
                 Link(line, *target);

@@ -8,8 +8,8 @@ namespace ww::skills {
 
 class EquipmentSkillBase;
 
-/// Turns the lines of the hero's equipment into hooks and timers, and runs a line's skill when the line fires and passes
-/// its chance and count. A line that names a missing line or skill does nothing.
+/// Turns the lines of the hero's equipment into hooks and timers, and runs a line's skill when the line fires and
+/// passes its chance and count. A line that names a missing line or skill does nothing.
 class EquipmentTriggerManager : public EquipmentTriggers {
 public:
     /// That of the running battle.
