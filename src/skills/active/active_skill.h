@@ -19,6 +19,9 @@ public:
     /// Does nothing once evolved.
     void UpgradeSkill() final;
 
+    /// Knocks an enemy bullet out of the air; false for anything else, and for a bullet that cannot be stopped.
+    static bool Swat(Collider& other);
+
 protected:
     /// The hero's "EntitySP" states for a main weapon's use.
     static constexpr int kSwingPose = 11, kJabPose = 12;
@@ -38,8 +41,6 @@ protected:
     Vec2 AimAt(const Ref<Enemy>& target) const;
     /// A spot roughly `degrees` clockwise from the hero's up: each axis draws its own distance.
     Vec2 SpotNearHero(float degrees, float nearest, float farthest) const;
-    /// Knocks an enemy bullet out of the air; false for anything else, and for a bullet that cannot be stopped.
-    static bool Swat(Collider& other);
 
     template <class T>
     T& Take(Vec2 position, float rotation = 0) {

@@ -1,5 +1,4 @@
-#include "battle/flow/game_management.h"
-#include "enemy_skills/objects/enemy_projectile.h"
+#include "battle/util/unpaused.h"
 #include "skills/active/active_skill.h"
 #include "skills/base/player_skill_object.h"
 
@@ -53,8 +52,7 @@ private:
         SetTransform(angle);
         FadeIn();
         for (bool leaving = false; _skill->IsEvolved() || timer > -kFadeTime;) {
-            co_await PhysicsStep();
-            if (Battle().IsPause()) continue;
+            co_await UnpausedStep();
             SetTransform(angle);
             CarryEffects();
             angle = std::fmod(angle + Time::kPhysicsStep * _speed * 180, 360.f);
@@ -95,12 +93,10 @@ private:
 
     void OnTriggerStay(Collider& other) override {
         if (_sprite->Alpha() < 0.5f) return;
-        if (const auto body = other.Get<EntityBase>()) {
-            _vel = Normalized(body->Position() - Position()) * _knockback;
-            Hit(*body);
-        } else if (const auto bullet = other.Get<enemy_skills::EnemyProjectile>(); bullet && !bullet->IgnoreRemove) {
-            bullet->ReturnBullet();
-        }
+        const auto body = ActiveSkill::Swat(other) ? nullptr : other.Get<EntityBase>();
+        if (!body) return;
+        _vel = Normalized(body->Position() - Position()) * _knockback;
+        Hit(*body);
     }
 
     TrailRenderer& TargetTrail() const { return _skill->IsEvolved() ? *_evoTrail : *_trail; }

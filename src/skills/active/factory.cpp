@@ -1,4 +1,4 @@
-#include "battle/flow/game_management.h"
+#include "battle/util/unpaused.h"
 #include "enemy_skills/shared/flight.h"
 #include "skills/active/active_skill.h"
 #include "skills/base/player_skill_object.h"
@@ -63,8 +63,7 @@ private:
 
     Routine Fire(float remaining) {
         while (remaining >= 0) {
-            co_await EndOfFrame();
-            if (Battle().IsPause()) continue;
+            co_await UnpausedFrame();
             remaining -= Time::Delta();
             if (_evolved) continue;
             const float way = _speed * Time::Delta();

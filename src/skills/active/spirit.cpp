@@ -1,4 +1,5 @@
 #include "battle/flow/game_management.h"
+#include "battle/util/unpaused.h"
 #include "engine/core/random.h"
 #include "skills/active/active_skill.h"
 #include "skills/base/player_skill_object.h"
@@ -126,8 +127,10 @@ private:
     }
 
     Routine DartRoutine() {
-        for (; InView(); co_await NextFrame())
-            if (!Battle().IsPause()) SetPosition(Position() + _dir * (_speed * Time::Delta()));
+        while (InView()) {
+            SetPosition(Position() + _dir * (_speed * Time::Delta()));
+            co_await UnpausedFrame();
+        }
         End();
     }
 

@@ -35,12 +35,6 @@ protected:
     }
 
     static float Lost(const Enemy& enemy) { return enemy.MaxHealth - enemy.Health; }
-
-    static double Booked(const StatsManager::Tally& tally, const SkillBase& skill) {
-        const auto entry = std::ranges::find_if(tally, [&](const auto& data) { return data.skill == &skill; });
-        return entry == tally.end() ? 0 : entry->value;
-    }
-    static double Kills(const SkillBase& skill) { return Booked(Battle().statsManager->Kills(), skill); }
 };
 
 TEST_F(SpellTest, TheSwordsSweepEveryDirectionAndTakeTheirAfterimagesBack) {
@@ -110,7 +104,8 @@ TEST_F(SpellTest, TheEvolvedKrakenSwallowsMonstersButOnlyStrikesElites) {
     Wait(2);
     EXPECT_EQ(monster.Health, 0);
     EXPECT_EQ(Lost(elite), 3 * 100);
-    EXPECT_EQ(Kills(kraken), 1);
+    EXPECT_EQ(Sandbox::Booked(kraken), Lost(monster) + Lost(elite));
+    for (const auto& [skill, kills] : Battle().statsManager->Kills()) EXPECT_EQ(kills, skill == &kraken ? 1 : 0);
 }
 
 TEST_F(SpellTest, WavesRollDownTheScreenAndShareOneLockout) {
@@ -323,7 +318,7 @@ TEST_F(UnlistedSpellTest, RainCallsAtMostSevenCraftWhichRideOverTheHeroOnceEvolv
     Wait(2);
     EXPECT_TRUE(Out(rain).empty());
     EXPECT_FALSE(rain.isRunning);
-    EXPECT_GT(Booked(Battle().statsManager->Damage(), rain), 0);
+    EXPECT_GT(Sandbox::Booked(rain), 0);
 
     rain.UpgradeSkill();
     Wait(0.8f);
