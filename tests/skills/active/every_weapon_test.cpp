@@ -76,11 +76,11 @@ TEST_P(EveryWeapon, GivesBackWhatIsSpent) {
     const size_t settled = Taken().size();
     Battle().CanPlay = false;
     Wait(15);
-    // Only what stays for good is left: the balls of lightning, and the evolved drones and spirits.
+    // Only what stays for good is left: the balls of lightning, the drones, and a spirit for each slot.
     const SkillID id = weapon->GetSkillID();
-    const bool keepsCompanions =
-        id == SkillID::IA_ElectricBall || id == SkillID::IA_Defender || id == SkillID::IA_Spirit;
-    EXPECT_LE(Taken().size(), keepsCompanions ? settled : 0);
+    size_t companions = id == SkillID::IA_ElectricBall || id == SkillID::IA_Defender ? settled : 0;
+    if (id == SkillID::IA_Spirit) companions = weapon->Row(weapon->level - 1).Count(2);
+    EXPECT_LE(Taken().size(), companions);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryWeapon, testing::Combine(testing::ValuesIn(Sandbox::Weapons()), testing::Values(2, 6)),
