@@ -31,7 +31,8 @@ void HordeFrame(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         Battle().GenerateItemData(
             Drops::Exp(Direction(Random::Range(0.f, 360.f)) * Random::Range(4.f, 16.f), 1, "Exp1"));
-    for (const SkillID id : {IA_Kunai}) sandbox.Give(id, SkillBase::kEvolvedLevel);
+    for (const SkillID id : {IA_Kunai, IA_Shield, IA_Defender, IA_Fireball, IA_IceBall, IA_Kraken})
+        sandbox.Give(id, SkillBase::kEvolvedLevel);
     driver.Wait(6);
 
     DrawList list;

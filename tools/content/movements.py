@@ -29,11 +29,11 @@ class Night:
 
     def rate(self):
         """Plain monsters a second."""
-        return (1.7 + self.clock / 60) * self.pressure
+        return (1.8 + self.clock / 36) * self.pressure
 
     def toughness(self):
         """Follows the damage that a hero gains from his cards."""
-        return 1 + (self.clock / 135) ** 1.45
+        return 1 + (self.clock / 160) ** 1.5
 
     def stream(self, kind, share, health=1.0, **values):
         """`share` of the bar's monsters, at an even pace."""
@@ -90,11 +90,11 @@ class Night:
     def elite(self, kind):
         """It carries a chest."""
         self.stream(kind, 0.65)
-        self.spawns.append(elite(self.first_id + ELITE, self.clock + 4, health=28 * self.toughness()))
+        self.spawns.append(elite(self.first_id + ELITE, self.clock + 4, health=36 * self.toughness()))
 
     def boss(self, number):
         """Comes as the last bar ends, and takes none itself: the clock stands still while it lives."""
-        self.spawns.append(boss(self.first_id + FIRST_BOSS + int(number) - 1, self.clock - 2, health=75 * self.toughness()))
+        self.spawns.append(boss(self.first_id + FIRST_BOSS + int(number) - 1, self.clock - 2, health=170 * self.toughness()))
 
     def play(self, score):
         for word in score.split():
