@@ -2,40 +2,13 @@
 #include "battle/stats/stats_manager.h"
 #include "enemy_skills/shared/gun.h"
 #include "skills/base/player_skill_object.h"
-#include "support/battle_test.h"
+#include "support/weapon_test.h"
 
 namespace ww::skills {
 namespace {
 
 using enum SkillID;
-constexpr int kMonster = 1000, kElite = 1010;
-
-class SpellTest : public SandboxTest {
-protected:
-    /// Gives a weapon with some columns changed at every level.
-    SkillBase& Give(SkillID id, int level, const std::map<int, float>& columns = {}) {
-        SkillValues rows = SkillData::GetSkillValues(id);
-        for (auto& row : rows)
-            for (const auto& [column, value] : columns) row.at(column) = value;
-        SkillBase& skill = sandbox.Give(id);
-        skill.SetVariableSheet(rows);
-        skill.SetSkillLevel(level);
-        return skill;
-    }
-
-    /// An enemy that nothing pushes about.
-    Enemy& Post(Vec2 position, int enemyID = kMonster, float health = Sandbox::kSturdy) {
-        Enemy& enemy = sandbox.Spawn(enemyID, position, {.health = health});
-        enemy.entityRigidbody->type = BodyType::Static;
-        return enemy;
-    }
-
-    static std::vector<Ref<Component>> Out(const SkillBase& skill) {
-        return skill.skillObjectPool->GetActiveObjects<Component>();
-    }
-
-    static float Lost(const Enemy& enemy) { return enemy.MaxHealth - enemy.Health; }
-};
+using SpellTest = WeaponTest;
 
 TEST_F(SpellTest, TheSwordsSweepEveryDirectionAndTakeTheirAfterimagesBack) {
     EnemyList ring;
