@@ -7,11 +7,17 @@ namespace {
 
 struct CampaignTest : BattleTest, testing::WithParamInterface<BattlePlan> {};
 
-TEST_P(CampaignTest, IsWonWithTheBestGear) {
+TEST_P(CampaignTest, IsWonWithTheBestGearAndNeverWaitsForTheDisk) {
     BattlePlan plan = GetParam();
     plan.gear = Gear::Max;
     plan.Enter(*this);
-    EXPECT_TRUE(Pilot(*this).PlayToEnd().won);
+    WaitUntil([] { return Battle().isPlaying; }, "the set-up");
+    const int filesRead = Assets::ReadCount();
+    const auto readsNothing = [&] {
+        if (Battle().isPlaying && Assets::ReadCount() != filesRead)
+            Fail("a file was read at {} s", Battle().PlayTime());
+    };
+    EXPECT_TRUE(Pilot(*this).PlayToEnd(readsNothing).won);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, CampaignTest, testing::ValuesIn(BattlePlan::AllStages()), [](const auto& stage) {

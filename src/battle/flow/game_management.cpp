@@ -4,6 +4,7 @@
 #include "battle/field/background_manager.h"
 #include "battle/field/camera_manager.h"
 #include "battle/flow/battle_account.h"
+#include "battle/flow/battle_preload.h"
 #include "battle/hud/in_game_ui_manager.h"
 #include "battle/input/virtual_joystick.h"
 #include "battle/item/item_manager.h"
@@ -99,6 +100,7 @@ void GameManagement::Start() {
     else
         _targetExp = _expUp.front();
     LoadStage();
+    PreloadBattleContent();
     StartRoutine(StartGame());
 }
 
