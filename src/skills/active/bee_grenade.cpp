@@ -1,5 +1,4 @@
-#include "battle/flow/game_management.h"
-#include "battle/util/unpaused.h"
+#include "enemy_skills/shared/flight.h"
 #include "engine/core/random.h"
 #include "skills/active/active_skill.h"
 #include "skills/aliment/aliments.h"
@@ -73,9 +72,9 @@ public:
 
 private:
     static constexpr float kLife = 5, kTrailDelay = 0.2f;
-    static constexpr float kDiveForce = 20, kTopSpeed = 10;
 
     Routine MoveCoroutine() {
+        enemy_skills::PauseBrake brake;
         bool falling = false;
         float highest = Position().y;
         for (float age = 0; age <= kLife; age += Time::Delta()) {
@@ -86,29 +85,18 @@ private:
             // The picture faces left.
             Self().SetLocalScale({_rigidbody->Velocity().x < 0 ? _baseSize.x : -_baseSize.x, _baseSize.y});
 
-            co_await NextFrame();
-            if (Battle().IsPause()) co_await HangInAir();
+            do co_await NextFrame();
+            while (brake.Holds(*_rigidbody));
         }
         TweenAlpha(*_sprite, 0, 0.3f);
         Halt("End");
     }
 
-    Routine HangInAir() {
-        const Vec2 velocity = _rigidbody->Velocity();
-        _rigidbody->Sleep();
-        co_await UnpausedFrame();
-        _rigidbody->WakeUp();
-        _rigidbody->SetVelocity(velocity);
-    }
-
     void Dive() {
-        if (!_target || !_target->Self().Active()) {
+        if (_target && _target->Self().Active())
+            enemy_skills::HomeOn(*_rigidbody, _target->HeartPos());
+        else
             _target = InGameUtil::NearestInScreen(Position());
-            return;
-        }
-        _rigidbody->gravityScale = 0.1f;
-        _rigidbody->AddForce(Normalized(_target->HeartPos() - Position()) * kDiveForce);
-        _rigidbody->SetVelocity(MoveTowards({}, _rigidbody->Velocity(), kTopSpeed));
     }
 
     void OnTriggerEnter(Collider& other) override {
