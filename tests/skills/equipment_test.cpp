@@ -285,6 +285,7 @@ TEST_F(EquipmentTest, ARingHitsTheCrowdButHealsOnce) {
 }
 
 TEST_F(EquipmentTest, PulsesRestFiveSecondsAndAnUpgradeDoesNotLockThemForGood) {
+    SetValues(EQ_SlowNearby, "5 / 0 / 1");
     Wear({"21_LevelUp,,,,1208,1", "21_LevelUp,,,,1209,1"});
     Enemy& enemy = sandbox.Spawn(kOoze, {2, 0});
     for (const bool fires : {true, false, true}) {

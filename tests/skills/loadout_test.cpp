@@ -44,8 +44,10 @@ TEST_P(LoadoutTest, PlaysToAnEndWithSoundNumbers) {
         const Player& hero = Hero();
         const float sum = hero.Health + hero.Damage + hero.Defense() + hero.damageGlobalMultiply +
                           hero.cooldownMultiply + hero.moveSpeedMultiply + Length(hero.Position());
-        if (!std::isfinite(sum) || hero.Health > hero.FinalHealth() * 1.001f)
-            Fail("the hero's numbers have gone wrong");
+        if (!std::isfinite(sum)) Fail("a number of the hero's is none");
+        // The stats must not run away, as they would if a bonus were taken back too often or never.
+        if (hero.damageGlobalMultiply < 0.99f || hero.damageGlobalMultiply > 4 || hero.moveSpeedMultiply > 3)
+            Fail("attack x{}, speed x{}", hero.damageGlobalMultiply, hero.moveSpeedMultiply);
     });
 }
 

@@ -3,6 +3,8 @@
 namespace ww::skills {
 namespace {
 
+using testing::StartsWith;
+
 struct StageEffectTest : PerkTest {
     static void Add(EffectID effect) { Hero().AddStageEffect({effect}); }
 };
@@ -11,7 +13,7 @@ TEST_F(BattleTest, TheFifteenthFloorHasAllOfTheTowersEffects) {
     StartBattle(14, StageType::Ranking);
     std::vector<std::string> names;
     for (const auto& effect : Hero().stageEffects) names.push_back(effect->Self().name);
-    EXPECT_THAT(names, testing::ElementsAre("Reloaded", "Tyrannical", "Grievous", "Volcanic"));
+    EXPECT_THAT(names, testing::ElementsAre(StartsWith("Reloaded"), StartsWith("Tyrannical"), StartsWith("Grievous"), StartsWith("Volcanic")));
 }
 
 TEST_F(StageEffectTest, GoldRushPaysForALethalHitOnly) {

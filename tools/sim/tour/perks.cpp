@@ -44,22 +44,24 @@ WW_TOUR(EquipmentSkills) {
                  {"frost", Passive(EQ_EffectField, 201), 1},
                  {"stars", Passive(EQ_EffectFieldForS), 1},
                  {"chill", Passive(EQ_SlowNearby), 0.18f},
-                 {"push", Passive(EQ_Push), 0.18f},
-                 {"ring", Passive(EQ_Ring), 7.7f}};
-    sandbox.SpawnCrowd(14, {.health = Sandbox::kSturdy}, 1.8f, 1.5f);
+                 {"ring", Passive(EQ_Ring), 7.5f},
+                 {"push", Passive(EQ_Push), 0.18f}};
+    // They creep, as a body that stands keeps drifting after a push.
+    sandbox.SpawnCrowd(14, {.health = Sandbox::kSturdy, .moveSpeed = 0.02f}, 1.8f, 1.5f);
+
+    EquipmentSkillData blast = Passive(EQ_Explode);
+    blast.trigger = EquipmentTriggerID::Attacked;
+    blast.executeCount = 1;
+    sandbox.Equip({blast});
+    Battle().TargetEntity().front()->Damaged({.damage = 1, .damager = Battle().player, .delay = 0});
+    tour.Shot("equipment_blast", 0.12f);
+
     for (const auto& [name, line, seconds] : shots) {
         sandbox.Equip({line});
         tour.Shot(fmt::format("equipment_{}", name), seconds);
         Battle().player->Equipments.At(line.targetFunction)->DestroySkill();
         Battle().player->Equipments.Remove(line.targetFunction);
     }
-
-    EquipmentSkillData blast = Passive(EQ_Explode);
-    blast.trigger = EquipmentTriggerID::Attacked;
-    blast.executeCount = 1;
-    sandbox.Equip({blast});
-    Battle().TargetEntity().front()->Damaged({.damage = 1, .damager = Battle().player});
-    tour.Shot("equipment_blast", 0.12f);
 }
 
 WW_TOUR(StageEffects) {
