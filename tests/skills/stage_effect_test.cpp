@@ -13,7 +13,8 @@ TEST_F(BattleTest, TheFifteenthFloorHasAllOfTheTowersEffects) {
     StartBattle(14, StageType::Ranking);
     std::vector<std::string> names;
     for (const auto& effect : Hero().stageEffects) names.push_back(effect->Self().name);
-    EXPECT_THAT(names, testing::ElementsAre(StartsWith("Reloaded"), StartsWith("Tyrannical"), StartsWith("Grievous"), StartsWith("Volcanic")));
+    EXPECT_THAT(names, testing::ElementsAre(StartsWith("Reloaded"), StartsWith("Tyrannical"), StartsWith("Grievous"),
+                                            StartsWith("Volcanic")));
 }
 
 TEST_F(StageEffectTest, GoldRushPaysForALethalHitOnly) {

@@ -68,7 +68,7 @@ private:
     void OnTriggerEnter(Collider& other) override {
         const auto body = other.Get<EntityBase>();
         if (!body) return;
-        _vel = Normalized(body->Position() - Position());
+        _vel = Normalized(body->HeartPos() - Position());
         Hit(*body);
     }
 

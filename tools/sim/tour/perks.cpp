@@ -39,12 +39,9 @@ WW_TOUR(EquipmentSkills) {
         const char* name;
         EquipmentSkillData line;
         float seconds;
-    } shots[] = {{"shield", Passive(EQ_Shield, 10), 0.6f},
-                 {"fire", Passive(EQ_EffectField, 103), 1},
-                 {"frost", Passive(EQ_EffectField, 201), 1},
-                 {"stars", Passive(EQ_EffectFieldForS), 1},
-                 {"chill", Passive(EQ_SlowNearby), 0.18f},
-                 {"ring", Passive(EQ_Ring), 7.5f},
+    } shots[] = {{"shield", Passive(EQ_Shield, 10), 0.6f},   {"fire", Passive(EQ_EffectField, 103), 1},
+                 {"frost", Passive(EQ_EffectField, 201), 1}, {"stars", Passive(EQ_EffectFieldForS), 1},
+                 {"chill", Passive(EQ_SlowNearby), 0.18f},   {"ring", Passive(EQ_Ring), 7.5f},
                  {"push", Passive(EQ_Push), 0.18f}};
     // They creep, as a body that stands keeps drifting after a push.
     sandbox.SpawnCrowd(14, {.health = Sandbox::kSturdy, .moveSpeed = 0.02f}, 1.8f, 1.5f);
