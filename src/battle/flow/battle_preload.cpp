@@ -1,10 +1,12 @@
 #include "battle/flow/battle_preload.h"
 
+#include "battle/util/sprite_table.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/assets.h"
 #include "engine/core/error.h"
 #include "engine/scene/xml.h"
 #include "engine/text/localization.h"
+#include "foundation/bignum/big_double_extensions.h"
 
 namespace ww {
 
@@ -16,9 +18,11 @@ void PreloadBattleContent() {
                 XmlElement::Load(fmt::format("{}/{}.xml", folder, name));
         }
     }
-    // Asking for any entry reads a table, and listing the clips reads their lengths.
+    // Each of these is read at its first use.
     for (const char* table : {"InGameSkill", "EnemyName", "Stage"}) Localization::Has(table, {});
+    SpriteInfo::Find({}, {});
     AudioClip::All();
+    BigDoubleExtensions::IntToShortString(1000);
 }
 
 }  // namespace ww
