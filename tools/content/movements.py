@@ -17,6 +17,8 @@ RANGED, ELITE, FIRST_BOSS = 6, 10, 11
 BUILDS = {"plain": (1, 1.2), "second": (1.25, 1.1), "fast": (0.55, 2.1), "sturdy": (4, 0.8), "brisk": (0.85, 1.55)}
 WALLS = {"left": 9001, "right": 9002, "up": 9003, "down": 9004}
 WALL_LENGTH = 22
+# The ram of these bosses is worth ten of their touch. With this damage it takes 40% of a par hero's health, not all.
+RAMMERS = {5012: {"damage": 0.8}, 6012: {"damage": 0.8}}
 
 
 @dataclass
@@ -94,7 +96,8 @@ class Night:
 
     def boss(self, number):
         """Comes as the last bar ends, and takes none itself: the clock stands still while it lives."""
-        self.spawns.append(boss(self.first_id + FIRST_BOSS + int(number) - 1, self.clock - 2, health=170 * self.toughness()))
+        enemy = self.first_id + FIRST_BOSS + int(number) - 1
+        self.spawns.append(boss(enemy, self.clock - 2, health=170 * self.toughness(), **RAMMERS.get(enemy, {})))
 
     def play(self, score):
         for word in score.split():

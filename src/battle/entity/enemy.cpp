@@ -223,7 +223,9 @@ void Enemy::SummonReward() {
         PlayMusic("BGM/InGameBGM");
         SoundManager::Instance()->ChangeBGMVolume(1, 0.25f, true);
         if (battle.waveManager->RemainTime() <= kLootSeconds) return;
-        for (const auto drop : {Drops::Treasure, Drops::Heal, Drops::Magnet}) battle.GenerateItemData(drop(Position()));
+        // A boss may fall in a charge that has taken it out of the arena, where pickups are lost.
+        const Vec2 spot = battle.finalRect().Clamp(Position(), -1);
+        for (const auto drop : {Drops::Treasure, Drops::Heal, Drops::Magnet}) battle.GenerateItemData(drop(spot));
     } else if (GetEnemyType() == EnemyType::Elite) {
         battle.GenerateItemData(Drops::Treasure(Position()));
     } else if (!battle.isRecordingMode) {

@@ -17,6 +17,7 @@ void AnimHelper::Describe(Schema& schema) {
     schema.Handler("ReturnToPool", this, &AnimHelper::ReturnToPool);
     schema.Handler("Spawned", this, &AnimHelper::Spawned);
     schema.Handler("Dead", this, &AnimHelper::Dead);
+    schema.Handler("SetTrigger", this, &AnimHelper::SetTrigger);
 }
 
 void AnimHelper::ReturnToPool() {
@@ -29,6 +30,10 @@ void AnimHelper::Spawned() {
 
 void AnimHelper::Dead() {
     _entityBase->Dead();
+}
+
+void AnimHelper::SetTrigger(const std::string& name) {
+    Get<Animator>()->SetTrigger(name);
 }
 
 void SkillAnimHelper::Describe(Schema& schema) {

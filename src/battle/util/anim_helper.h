@@ -17,6 +17,8 @@ public:
     void ReturnToPool();
     void Spawned();
     void Dead();
+    /// The other way round: lets an event of the template set a trigger of the animator beside this.
+    void SetTrigger(const std::string& name);
 
 private:
     Ref<EntityBase> _entityBase;

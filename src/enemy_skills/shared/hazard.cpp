@@ -8,6 +8,14 @@ void HurtHero(const EnemySkillBase& skill, DamageInfo hit) {
     skill.target->Damaged(std::move(hit));
 }
 
+void RamHero(const EnemySkillBase& skill, Vec2 knockBack, float knockBackPower) {
+    if (!skill.caster) return;
+    HurtHero(skill, {.damage = skill.caster->Damage * 10,
+                     .knockBack = knockBack,
+                     .delay = kContactLockout,
+                     .knockBackPower = knockBackPower});
+}
+
 void Hazard::Describe(Schema& schema) {
     PoolObject::Describe(schema);
     schema.Handler("ReturnObject", this, &Hazard::ReturnObject);

@@ -14,6 +14,9 @@ inline bool IsHero(const Collider& collider) {
 /// Hits the hero in the name of the skill's caster. A skill that has never been started has none, and does nothing.
 void HurtHero(const EnemySkillBase& skill, DamageInfo hit);
 
+/// The blow of a charging body, which is worth ten of its touch and throws the hero along `knockBack`.
+void RamHero(const EnemySkillBase& skill, Vec2 knockBack, float knockBackPower);
+
 /// Something that a skill leaves on the field to hurt the hero. It outlives both the skill and the caster.
 class Hazard : public PoolObject {
 public:
