@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         Hero().MaxHealth = Hero().Health = Sandbox::kSturdy;
         foe = &sandbox.Meet(GetParam().id);
-        if (foe->enemySkills.empty() && foe->enemyPhaseSkills.empty()) GTEST_SKIP() << "it carries no skill";
+        ASSERT_FALSE(foe->enemySkills.empty() && foe->enemyPhaseSkills.empty()) << "it carries no skill";
         // Its bare touch is harmless here, so that whatever hurts the hero is a skill's doing.
         foe->spriteCollider->SetTrigger(true);
         for (const auto& skill : foe->Self().GetAllInChildren<EnemySkillBase>(Search::IncludeInactive))
