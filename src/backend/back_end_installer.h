@@ -19,7 +19,7 @@ struct BackEndOptions {
 ///
 /// - the `SignalBus`, `GameSettings` and each settings object in it, and `RankingSetting`, unless they are bound;
 /// - `BackEndClient` on the embedded service, which is created and given the shipped content as needed;
-/// - `AdsSdk`, `GamesService` and `AttributionSdk`, each also under its `Local...` class;
+/// - `AdsSdk`, `GamesService`, `PurchaseFlow` and `AttributionSdk`, each also under its `Local...` class;
 /// - without a thread, the `ServiceOperator` and `ServiceDatabase`, for tests and tools;
 /// - the eight row models, and every manager that lasts for the run.
 ///

@@ -6,6 +6,8 @@
 #include "lobby/main/currency_bar.h"
 #include "lobby/main/main_screen.h"
 #include "lobby/rewards/reward_popup.h"
+#include "lobby/store/gacha_manager.h"
+#include "lobby/store/store_manager.h"
 #include "lobby/system/loading_view.h"
 #include "lobby/system/system_popup.h"
 #include "lobby/widgets/click_protect.h"
@@ -25,6 +27,8 @@ private:
     static void BindServices(Container& container) {
         container.Make<BackEndPostManager>();
         container.Make<DailyManager>();
+        container.Make<GachaManager>();
+        container.Make<StoreManager>();
         container.Make<InternetCheckManager>();
     }
 

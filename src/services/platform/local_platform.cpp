@@ -6,6 +6,7 @@
 #include "services/platform/attribution_sdk.h"
 #include "services/platform/games_service.h"
 #include "services/platform/local_ads.h"
+#include "services/platform/local_purchases.h"
 #include "services/platform/platform_sheets.h"
 
 namespace ww {
@@ -32,6 +33,7 @@ void InstallLocalPlatform(Container& container, const std::filesystem::path& ide
                           const std::filesystem::path& attributionFile) {
     container.BindInstance<AdsSdk>(container.Make<LocalAds>());
     container.BindInstance<GamesService>(container.Make<LocalGamesService>(identityFile));
+    container.BindInstance<PurchaseFlow>(container.Make<LocalPurchases>());
     container.BindInstance<AttributionSdk>(container.Make<LocalAttribution>(attributionFile));
     container.Make<LocalPlatform>();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "services/platform/games_service.h"
 #include "services/platform/local_ads.h"
+#include "services/platform/local_purchases.h"
 
 namespace ww {
 
@@ -12,7 +13,7 @@ WW_COMPONENT(PlatformSheets);
 bool PlatformSheets::IsNeeded() {
     const LocalAds& ads = *Inject<LocalAds>();
     return ads.IsVideoShowing() || ads.IsBannerShowing() || ads.IsConsentShowing() ||
-           Inject<LocalGamesService>()->IsAsking();
+           Inject<LocalGamesService>()->IsAsking() || Inject<LocalPurchases>()->OpenOrder();
 }
 
 void PlatformSheets::Describe(Schema& schema) {
@@ -20,6 +21,9 @@ void PlatformSheets::Describe(Schema& schema) {
     schema.Field("banner", _banner);
     schema.Field("consent", _consent);
     schema.Field("signIn", _signIn);
+    schema.Field("purchase", _purchase);
+    schema.Field("productTitle", _productTitle);
+    schema.Field("productPrice", _productPrice);
     schema.Field("videoProgress", _videoProgress);
     schema.Field("countdown", _countdown);
     schema.Field("lastUsedMarks", _lastUsedMarks);
@@ -27,6 +31,8 @@ void PlatformSheets::Describe(Schema& schema) {
     schema.Handler("OnPressedConsent", this, &PlatformSheets::OnPressedConsent);
     schema.Handler("OnPressedIdentity", this, &PlatformSheets::OnPressedIdentity);
     schema.Handler("OnPressedCancelSignIn", this, &PlatformSheets::OnPressedCancelSignIn);
+    schema.Handler("OnPressedPay", this, &PlatformSheets::OnPressedPay);
+    schema.Handler("OnPressedCancelPurchase", this, &PlatformSheets::OnPressedCancelPurchase);
 }
 
 void PlatformSheets::Update() {
@@ -39,6 +45,12 @@ void PlatformSheets::Update() {
         for (int identity = 0; const Ref<Object>& mark : _lastUsedMarks)
             mark->SetActive(identity++ == LocalGamesService::StoredIdentity());
 
+    const std::optional<Product>& order = _purchases->OpenOrder();
+    if (order) {
+        _productTitle->SetKey(order->title);
+        _productPrice->SetText(_purchases->DisplayPrice(order->id));
+    }
+    _purchase->SetActive(order.has_value());
     _video->SetActive(_ads->IsVideoShowing());
     _banner->SetActive(_ads->IsBannerShowing());
     _consent->SetActive(_ads->IsConsentShowing());
@@ -59,6 +71,14 @@ void PlatformSheets::OnPressedIdentity(int identity) {
 
 void PlatformSheets::OnPressedCancelSignIn() {
     _gamesService->Cancel();
+}
+
+void PlatformSheets::OnPressedPay() {
+    _purchases->Pay();
+}
+
+void PlatformSheets::OnPressedCancelPurchase() {
+    _purchases->Cancel();
 }
 
 }  // namespace ww

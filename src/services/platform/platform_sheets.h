@@ -10,8 +10,9 @@ class Image;
 class LocalAds;
 class LocalGamesService;
 class LocalizedText;
+class LocalPurchases;
 
-/// What the local ads and games service put on screen. It only mirrors their state, and passes the buttons on.
+/// What the local ads, games service and purchases put on screen. It only mirrors their state, and passes the buttons on.
 class PlatformSheets final : public Component {
 public:
     /// One of the services has something to show.
@@ -25,13 +26,16 @@ private:
     void OnPressedConsent();
     void OnPressedIdentity(int identity);
     void OnPressedCancelSignIn();
+    void OnPressedPay();
+    void OnPressedCancelPurchase();
 
     Inject<LocalAds> _ads;
     Inject<LocalGamesService> _gamesService;
 
-    Ref<Object> _video, _banner, _consent, _signIn;
+    Inject<LocalPurchases> _purchases;
+    Ref<Object> _video, _banner, _consent, _signIn, _purchase;
     Ref<Image> _videoProgress;
-    Ref<LocalizedText> _countdown;
+    Ref<LocalizedText> _countdown, _productTitle, _productPrice;
     /// By identity.
     std::vector<Ref<Object>> _lastUsedMarks;
 };
