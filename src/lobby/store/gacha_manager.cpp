@@ -40,7 +40,7 @@ Promise<GachaResultSignal> GachaManager::ReceiveGachaItems(GachaResultSignal res
     try {
         outcome = ApplyGuarantee(result);
     } catch (const Error& error) {
-        Log::Warn("the draw from '{}' is void: {}", result.itemType, error.what());
+        Log::Warning("the draw from '{}' is void: {}", result.itemType, error.what());
         return Promise<GachaResultSignal>::Rejected(DrawError());
     }
     Grant(result, outcome);

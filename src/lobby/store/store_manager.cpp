@@ -61,7 +61,7 @@ std::string StoreManager::GetPriceById(const std::string& productId) const {
 Promise<> StoreManager::GrantProduct(const std::string& productId) {
     const StoreCellInfo* product = _storeSetting->GetStoreCellInfoOrNull(productId);
     if (!product) {
-        Log::Warn("the store has no product '{}'", productId);
+        Log::Warning("the store has no product '{}'", productId);
         return Promise<>::Rejected();
     }
     ItemCounts shown = _items->AddItemValues(product->itemInfos);

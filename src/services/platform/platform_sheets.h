@@ -12,7 +12,8 @@ class LocalGamesService;
 class LocalizedText;
 class LocalPurchases;
 
-/// What the local ads, games service and purchases put on screen. It only mirrors their state, and passes the buttons on.
+/// What the local ads, games service and purchases put on screen. It only mirrors their state, and passes the buttons
+/// on.
 class PlatformSheets final : public Component {
 public:
     /// One of the services has something to show.
