@@ -3,6 +3,7 @@
 #include "backend/items/item_data_manager.h"
 #include "data/setting/store_setting.h"
 #include "engine/async/container.h"
+#include "engine/async/routine.h"
 
 namespace ww {
 
