@@ -3,6 +3,8 @@
 #include "app/scenes/game_scene_manager.h"
 #include "app/scenes/splash_scene.h"
 #include "app/start_up/start_up_chains.h"
+#include "backend/models/player_model.h"
+#include "backend/online/back_end_util_manager.h"
 #include "backend/reply.h"
 #include "backend/signals.h"
 #include "backend/tables/back_end_table_manager.h"
@@ -60,18 +62,22 @@ void GameDriver::Save() {
     Await(tables.RunTransactionWrite(), "the save");
 }
 
+void GameDriver::SignInAndSave() {
+    SignIn();
+    Get<PlayerModel>().lastAttendTime = Get<BackEndUtilManager>().GetServerUtcTime();
+    Save();
+}
+
 void GameDriver::EnterLobby() {
     constexpr float kEntrance = 0.5f;
-    SignIn();
-    Save();
+    SignInAndSave();
     Start("MainScene");
     Wait(kEntrance);
     Settle();
 }
 
 void GameDriver::EnterBattle(int stage, StageType type) {
-    SignIn();
-    Save();
+    SignInAndSave();
     GlobalValue& values = GlobalValue::Get();
     values.stageType = type;
     (type == StageType::Default ? values.curStage : values.curContentStage) = stage;

@@ -28,7 +28,7 @@ public:
     /// Writes the eight row models as they stand.
     void Save();
     /// These sign in, save, and load their scene without the fader. The lobby is ready for a tap on return; the battle
-    /// has had its first frame. Stages count from 0.
+    /// has had its first frame. Stages count from 0. Today's attendance counts as claimed, so that its popup stays away.
     void EnterLobby();
     void EnterBattle(int stage = 0, StageType type = StageType::Default);
 
@@ -63,6 +63,7 @@ public:
 private:
     /// Puts a new program on this calendar, and listens to it.
     void Attach();
+    void SignInAndSave();
     /// Throws what the promise rejects with.
     template <class Pending>
     void Await(const Pending& promise, std::string_view what);

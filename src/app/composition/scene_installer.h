@@ -27,6 +27,8 @@ protected:
 private:
     Ref<RectTransform> _popupRoot;
     std::vector<std::string> _popupNames;
+    /// These exist only in a run with `--developer`.
+    std::vector<std::string> _developerPopupNames;
 };
 
 }  // namespace ww

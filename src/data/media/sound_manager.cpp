@@ -41,7 +41,6 @@ void SoundManager::Awake() {
     _bgmAudioSource = &Object::Create("BGM", &Self()).Add<AudioSource>();
     GlobalValue::Get().OnGlobalValueUpdated.Subscribe(this, &SoundManager::SettingOption);
     ButtonSound::OnPlay().Subscribe(this, [this](const std::string& path) { Play(path, SoundType::UI); });
-    ButtonSound::OnPlay().Subscribe(this, [this](const std::string& path) { Play(path, SoundType::UI); });
 }
 
 void SoundManager::Play(std::string_view path, SoundType soundType, float volume, float pitch, float delay) {

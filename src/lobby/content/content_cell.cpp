@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "foundation/utils/time_util.h"
 #include "lobby/content/content_popup.h"
+#include "lobby/ranking/ranking_season.h"
 
 namespace ww {
 
@@ -57,7 +58,7 @@ void ContentCell::ShowCountdown() {
 
     const DateTime day = _setUpTime.value().Date();
     const DateTime end =
-        _type == ContentType::Gold ? day.AddDays(1) : DateTime(day.Year(), day.Month(), 1).AddMonths(1);
+        _type == ContentType::Gold ? day.AddDays(1) : RankingSeason::End(day);
     StartRoutine(CountDown(end - _clock->GetServerUtcTime()));
 }
 
@@ -65,10 +66,8 @@ Routine ContentCell::CountDown(TimeSpan remaining) {
     for (;; remaining.ticks -= TimeSpan::kSecond) {
         if (_type == ContentType::Gold)
             _goldTimeText->SetText(TimeUtil::SpanText(remaining));
-        else if (remaining.Days() >= 1)
-            _rankingTimeText->SetText(fmt::format("{}D {}H", remaining.Days(), remaining.Hours()));
         else
-            _rankingTimeText->SetText(TimeUtil::SpanText(remaining));
+            _rankingTimeText->SetText(RankingSeason::CountdownText(remaining));
         co_await Seconds(1);
     }
 }

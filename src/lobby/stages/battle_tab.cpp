@@ -18,7 +18,10 @@
 #include "foundation/popups/popup_manager2.h"
 #include "foundation/screens/screen_base.h"
 #include "foundation/ui/scene_changer.h"
+#include "lobby/daily/daily_attendance_popup.h"
 #include "lobby/daily/daily_manager.h"
+#include "lobby/mail/post_popup.h"
+#include "lobby/quests/quest_popup.h"
 #include "lobby/stages/stage_clear_reward_gauge.h"
 #include "lobby/stages/stage_progress.h"
 #include "lobby/stages/stage_selector.h"
@@ -62,12 +65,16 @@ void BattleTab::Init() {
 
 void BattleTab::Refresh() {
     _sceneChanger->CompleteChangeScene();
-    _dailyManager->CheckCanReceive();
+    _dailyManager->CheckTimeAndShowPopup();
 
     const StageProgress progress(*_player);
     _gameStartButtonObject->SetActive(progress.isPlayable);
     ShowRecord(progress);
     ShowClearReward(progress);
+
+    // For their red dots.
+    _popups->GetPopup<PostPopup>().RefreshMail(false);
+    _popups->GetPopup<QuestPopup>().Init(QuestTabType::Daily);
 }
 
 void BattleTab::ShowRecord(const StageProgress& progress) {
@@ -116,7 +123,8 @@ void BattleTab::TakeInput(bool take) {
 }
 
 void BattleTab::OnPressedAttendanceButton() {
-    _popups->ShowPopup("DailyAttendancePopup");
+    const bool canAttend = _dailyManager->CheckCanReceive();
+    _popups->ShowPopup<DailyAttendancePopup>().canAttend = canAttend;
 }
 
 void BattleTab::OnPressedRankingButton() {

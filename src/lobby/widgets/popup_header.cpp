@@ -23,4 +23,18 @@ void PopupHeader::SetEnable(bool enable) {
         buttonBg->SetSprite(_selectedSprites.at(enable ? 0 : 1));
 }
 
+void PopupTabs::Describe(Schema& schema) {
+    schema.Required("popupHeaders", popupHeaders);
+    schema.Required("pages", pages);
+}
+
+void PopupTabs::Select(int index) const {
+    constexpr Color kIdleCaption{0.5f, 0.5f, 0.5f, 1};
+    for (int tab = 0; tab < std::ssize(pages); ++tab) {
+        pages[tab]->SetActive(tab == index);
+        popupHeaders.at(tab)->SetEnable(tab == index);
+        popupHeaders[tab]->headerText->SetColor(tab == index ? kWhite : kIdleCaption);
+    }
+}
+
 }  // namespace ww

@@ -27,4 +27,13 @@ private:
     std::vector<Sprite> _selectedSprites;
 };
 
+/// The tabs of a popup, each with its page.
+struct PopupTabs {
+    void Describe(Schema& schema);
+    void Select(int index) const;
+
+    std::vector<Ref<PopupHeader>> popupHeaders;
+    std::vector<Ref<Object>> pages;
+};
+
 }  // namespace ww

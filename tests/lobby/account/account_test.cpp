@@ -1,5 +1,4 @@
 #include "backend/models/consumable_model.h"
-#include "engine/scene/prefab.h"
 #include "foundation/popups/popup_base2.h"
 #include "lobby/account/account_popup.h"
 #include "services/client/back_end_client.h"
@@ -78,7 +77,9 @@ protected:
         SignIn();
         Get<ConsumableModel>().gold = gold;
         EnterLobby();
-        Prefab("account/view:AccountPopup").Instantiate(&Find("PopupRoot")).SetActive(true);
+        Tap("BattleTab/Settings");
+        WaitForPopup("SettingPopup");
+        Tap("SettingPopup/Account");
     }
     void Link() {
         Tap("AccountPopup/Google");

@@ -1,7 +1,6 @@
 #include "backend/signals.h"
 #include "backend/tables/back_end_table_manager.h"
 #include "engine/async/signal_bus.h"
-#include "engine/scene/prefab.h"
 #include "sim/tour.h"
 
 namespace ww::sim {
@@ -33,7 +32,8 @@ WW_TOUR(SystemPopups) {
 WW_TOUR(Account) {
     Device::Get().platform = Platform::Android;
     tour.EnterLobby();
-    Prefab("account/view:AccountPopup").Instantiate(&tour.Find("WaitOverlay")).SetActive(true);
+    tour.Tap("BattleTab/Settings");
+    tour.Tap("SettingPopup/Account");
     tour.Shot("account");
     tour.Tap("AccountPopup/Delete");
     tour.Shot("account_delete");

@@ -1,0 +1,69 @@
+#include "backend/models/player_model.h"
+#include "backend/models/quest_model.h"
+#include "sim/tour.h"
+
+namespace ww::sim {
+
+WW_TOUR(Quests) {
+    tour.EnterLobby();
+    auto& quest = tour.Get<QuestModel>();
+    quest.dailyPoint = 40;
+    quest.dailyQuestRewardList = {0};
+    quest.dailyQuestDic.Set(DailyQuestType::MainStagePlay, 2);
+    quest.dailyQuestDic.Set(DailyQuestType::DailyShop, QuestModel::kClaimed);
+    quest.dailyQuestDic.Set(DailyQuestType::GachaEquipment, QuestModel::kClaimed);
+    quest.achievementDic.Set(AchievementType::NormalMonster, {1, 2340});
+    quest.achievementDic.Set(AchievementType::BossMonster, {1, 2});
+    quest.achievementDic.Set(AchievementType::GetEquipment_Unique, {5, 6});
+    quest.achievementDic.Set(AchievementType::GetGoldFromGenerator, {7, 2'480'000});
+    tour.Tap("BattleTab/Quests");
+    tour.Shot("quests", 1);
+    tour.Tap("QuestPopup/Box[4]");
+    tour.Shot("quests_preview");
+    tour.Tap("QuestPopup/CloseToast");
+    tour.Drag("QuestPopup/DailyList", {0, 900});
+    tour.Shot("quests_end", 2);
+    tour.Tap("QuestPopup/AchievementHeader");
+    tour.Shot("achievements");
+    tour.Drag("QuestPopup/AchievementList", {0, 1200});
+    tour.Shot("achievements_end", 2);
+}
+
+WW_TOUR(Attendance) {
+    tour.EnterLobby();
+    auto& player = tour.Get<PlayerModel>();
+    player.attendCount = 6;
+    player.attendRewardedList[0] = true;
+    tour.SkipTime(TimeSpan::FromDays(1));
+    tour.Tap("BattleTab/Attendance");
+    tour.Shot("attendance", 1);
+    tour.Tap("DailyAttendancePopup/Claim");
+    tour.Shot("attendance_claim", 0.4f);
+    tour.Tap("DailyAttendancePopup/Box[2]");
+    tour.Shot("attendance_preview", 2);
+}
+
+WW_TOUR(Mail) {
+    tour.EnterLobby();
+    tour.Tap("BattleTab/Mail");
+    tour.WaitForPopup("PostPopup");
+    tour.Tap("MailList/Face");
+    tour.Shot("mail_detail");
+    tour.Back();
+    tour.Tap("PostPopup/NoticeHeader");
+    tour.Shot("notices");
+    tour.Tap("NoticeList/Face");
+    tour.Shot("notice_detail");
+    tour.Back();
+    tour.Tap("PostPopup/MailHeader");
+    tour.Shot("mail");
+    while (tour.TryFind("MailList/Face")) {
+        tour.Tap("MailList/Face");
+        tour.Tap("PostInfo/Claim");
+        tour.Wait(1);
+        tour.Tap("RewardPopup/Panel");
+    }
+    tour.Shot("mail_empty", 2);
+}
+
+}  // namespace ww::sim
