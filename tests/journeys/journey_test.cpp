@@ -35,6 +35,8 @@ TEST_F(JourneyTest, ANewPlayerFightsIsPaidAndFindsItAllAgainAfterARestart) {
     SendNickname(*this, "Ember");
     WaitForArrival("MainScene");
     EXPECT_EQ(Read("CurrencyBar/Nickname"), "Ember");
+    Tap("DailyAttendancePopup/Claim");
+    Tap("DailyAttendancePopup/Close");
     const int goldBefore = Gold(), energyBefore = Energy();
 
     TapIntoBattle();

@@ -138,7 +138,7 @@ TEST_F(WindowTest, APlayerClicksAndTypesIntoABattleAndQuits) {
                                                   {"TermsPopup/Agree"},
                                                   {"NicknamePopup/InputField", "Ember"},
                                                   {"NicknamePopup/Ok"},
-{"DailyAttendancePopup/Close"},
+                                                  {"DailyAttendancePopup/Close"},
                                                   {"BattleTab/BattleButton"},
                                                   {"PauseButton"},
                                                   {"Pause/Resume"}});

@@ -28,7 +28,8 @@ public:
     /// Writes the eight row models as they stand.
     void Save();
     /// These sign in, save, and load their scene without the fader. The lobby is ready for a tap on return; the battle
-    /// has had its first frame. Stages count from 0. Today's attendance counts as claimed, so that its popup stays away.
+    /// has had its first frame. Stages count from 0. Today's attendance counts as claimed, so that its popup stays
+    /// away.
     void EnterLobby();
     void EnterBattle(int stage = 0, StageType type = StageType::Default);
 

@@ -22,8 +22,7 @@ void SceneInstaller::BindPopups(Container& container) const {
         popup.name = name + "(Clone)";
         container.BindInstance(*popup.Get<PopupBase2>(), name);
     }
-    container.Make<PopupManager2>(*_popupRoot,
-                                  PopupManagerSettings2{.popupNames = names, .isOnlyOnePopup = true});
+    container.Make<PopupManager2>(*_popupRoot, PopupManagerSettings2{.popupNames = names, .isOnlyOnePopup = true});
 }
 
 }  // namespace ww

@@ -57,8 +57,7 @@ void ContentCell::ShowCountdown() {
     _goldCountText->SetText(fmt::format("{}/{}", entries - _daily->dailyGoldDungeonCount.Value(), entries));
 
     const DateTime day = _setUpTime.value().Date();
-    const DateTime end =
-        _type == ContentType::Gold ? day.AddDays(1) : RankingSeason::End(day);
+    const DateTime end = _type == ContentType::Gold ? day.AddDays(1) : RankingSeason::End(day);
     StartRoutine(CountDown(end - _clock->GetServerUtcTime()));
 }
 

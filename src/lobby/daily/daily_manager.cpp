@@ -105,9 +105,9 @@ void DailyManager::ClaimAccReward(int index) {
     _player->attendRewardedList.at(index) = true;
     if (TurnFullPage()) _tables->QueueColumns(TableNames::player, {PlayerParam::attendRewardPageIndex});
     _tables->QueueColumns(TableNames::player, {PlayerParam::attendRewardedList});
-    _items->UpdateTable(true)
-        .Finally(this, [this] { _signals->Fire(LoadingSignal{false}); })
-        .Then(this, [=, this] { _log->Log_AccAttendance(day, rewardIndex, reward.first, reward.second); });
+    _items->UpdateTable(true).Finally(this, [this] { _signals->Fire(LoadingSignal{false}); }).Then(this, [=, this] {
+        _log->Log_AccAttendance(day, rewardIndex, reward.first, reward.second);
+    });
 }
 
 bool DailyManager::TurnFullPage() {

@@ -90,8 +90,8 @@ void QuestPopup::ShowDailyQuests() {
 void QuestPopup::ShowAchievements() {
     std::vector<AchievementCell::Row> rows(_quest->achievementDic.begin(), _quest->achievementDic.end());
     std::ranges::sort(rows, {}, [this](const AchievementCell::Row& row) {
-        return std::tuple(_setting->MaxLvCheck(row.first, row.second.level),
-                          !_quests->CanReceiveAchievement(row.first), row.first);
+        return std::tuple(_setting->MaxLvCheck(row.first, row.second.level), !_quests->CanReceiveAchievement(row.first),
+                          row.first);
     });
     _achievementScrollView->Init(std::move(rows));
 }
