@@ -81,7 +81,7 @@ DateTime DateTime::FromTicks(int64_t ticks) {
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     text = Stripped(text);
     for (const std::string day : {"%4Y-%m-%d", "%m/%d/%4Y", "%4Y/%m/%d"})
-        for (const char* time : {"T%T", " %T", "T%R", " %R", ""})
+        for (const char* time : {"T%H:%M:%S", " %H:%M:%S", "T%R", " %R", ""})
             for (const std::string_view zone : {"Z", " %Ez", ""})
                 if (const auto moment = ParseAs(text, day + time + std::string(zone), !zone.empty())) return moment;
     return std::nullopt;

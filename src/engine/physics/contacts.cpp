@@ -54,8 +54,8 @@ void Contacts::Tell(Side& side, const Side& other, bool trigger, Moment moment) 
         Component& component = *object.Components()[i];
         if (!component.Overrides(trigger ? Component::kTriggers : Component::kCollisions)) continue;
         side.listens = true;
-        if (component.Enabled() && due())
-            component.Guard([&] { (component.*kHooks[trigger][moment])(*other.collider); });
+        const auto hook = kHooks[trigger][moment];
+        if (component.Enabled() && due()) component.Guard([&] { (component.*hook)(*other.collider); });
     }
 }
 

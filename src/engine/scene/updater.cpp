@@ -41,11 +41,13 @@ void Updater::StartWaiting() {
 void Updater::Run(Pass pass) {
     StartWaiting();
     auto& list = _lists[pass];
+    // Named first: with the bounds sanitizer, GCC 12 miscompiles a call through an array of member pointers.
+    const auto hook = kHooks[pass];
     std::erase(list, nullptr);
     const int count = static_cast<int>(list.size());
     for (int i = 0; i < count; ++i) list[i]->_slots[pass] = i;
     for (int i = 0; i < count; ++i)
-        if (Component* component = list[i]) component->Guard([&] { (component->*kHooks[pass])(); });
+        if (Component* component = list[i]) component->Guard([&] { (component->*hook)(); });
 }
 
 }  // namespace ww
