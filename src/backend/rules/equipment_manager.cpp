@@ -135,6 +135,10 @@ void EquipmentManager::EquipmentDowngrade(const EquipmentPtr& info) {
     _signals->Fire(EquipmentUpdateSignal{EquipmentUpdateType::Reset, true});
 }
 
+bool EquipmentManager::CanDowngrade(const EquipmentInfo& info) {
+    return ResetParts(info).count > 0;
+}
+
 std::vector<ItemData> EquipmentManager::GetDowngradeResult(const EquipmentInfo& info) const {
     const ItemData parts = ResetParts(info);
     if (parts.count == 0) Fail("the rank {} cannot be reset", ToString(info.itemRank));
@@ -167,6 +171,7 @@ std::vector<EquipmentPtr> EquipmentManager::GetSortedList(EquipmentSortType type
                (forMain && piece->part != info->part);
     });
 
+    const auto mergeable = type == EquipmentSortType::Merge ? MergeablePieces() : std::unordered_set<EquipmentPtr>();
     std::vector<std::pair<SortKey, EquipmentPtr>> keyed;
     for (const EquipmentPtr& piece : pieces) {
         SortKey key = KeyOfPiece(type, *piece);
@@ -176,7 +181,7 @@ std::vector<EquipmentPtr> EquipmentManager::GetSortedList(EquipmentSortType type
             key[1] = piece->itemRank != material.pattern.itemRank;
             key[2] = !piece->IsMergePart();
         } else if (forLab) {
-            key[0] = !CanMerge(piece);
+            key[0] = !mergeable.contains(piece);
         }
         keyed.emplace_back(key, piece);
     }

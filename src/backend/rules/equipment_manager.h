@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "backend/models/equipment_info.h"
@@ -47,6 +48,7 @@ public:
     std::vector<ItemData> GetLevelDownResult(const EquipmentInfo& info, bool isDowngrade) const;
     /// Back to the lowest rank of the tier and to level 1, for merge parts and the refund.
     void EquipmentDowngrade(const EquipmentPtr& info);
+    static bool CanDowngrade(const EquipmentInfo& info);
     /// Throws for a rank that cannot be reset.
     std::vector<ItemData> GetDowngradeResult(const EquipmentInfo& info) const;
 
@@ -70,10 +72,17 @@ public:
     // Merging, in equipment_merging.cpp.
 
     static MergeMaterial GetMergeMaterial(const EquipmentInfo& main);
-    bool CanMerge(const EquipmentPtr& info) const;
+    /// The owned pieces whose materials are at hand.
+    std::unordered_set<EquipmentPtr> MergeablePieces() const;
+    /// As costly as `MergeablePieces`: not for every piece of a list.
+    bool CanMerge(const EquipmentPtr& info) const { return MergeablePieces().contains(info); }
     /// Raises `main` by a rank and returns the refunds for levelled materials. `material2` is empty when one will do.
-    /// With `islumpd` the merge is one of many, and the caller writes the equipment.
+    /// With `islumpd` the merge is one of many, and the caller drops all materials from the list in one sweep and
+    /// writes it.
     ItemCounts EquipmentMerge(EquipmentPtr main, EquipmentPtr material, EquipmentPtr material2, bool islumpd);
+
+    /// Gathers the list for the next transaction.
+    void QueueEquipment();
 
 private:
     /// The gold and the scrolls that the piece's levels have cost.
@@ -81,7 +90,6 @@ private:
     ItemCounts RefundLevels(EquipmentInfo& info, ItemCounts granted = {});
     /// The key of the message that says why the next level cannot be paid; null when it can.
     const char* Shortage(const EquipmentInfo& info) const;
-    void QueueEquipment();
 
     Inject<ConsumableModel> _consumable;
     Inject<EquipmentModel> _equipment;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "backend/items/item_data_manager.h"
 #include "backend/models/consumable_model.h"
@@ -25,13 +27,24 @@ MergeMaterial EquipmentManager::GetMergeMaterial(const EquipmentInfo& main) {
     return {{"", ItemUtil::GetEpicUniqueLowerRank(rank), main.part}, needsTwo};
 }
 
-bool EquipmentManager::CanMerge(const EquipmentPtr& info) const {
-    const MergeMaterial material = GetMergeMaterial(*info);
-    const auto pieces = std::ranges::count_if(_equipment->equipmentList, [&](const EquipmentPtr& owned) {
-        return owned != info && material.Matches(*owned);
-    });
-    const int parts = _consumable->equipmentMergePartsDic.ValueOr({info->part, material.pattern.itemRank});
-    return pieces + parts >= (material.needsTwo ? 2 : 1);
+std::unordered_set<EquipmentPtr> EquipmentManager::MergeablePieces() const {
+    // Each piece counts for its own design, and for "any design".
+    std::map<std::tuple<EquipmentParts, ItemRank, std::string_view>, int> stock;
+    for (const EquipmentPtr& piece : _equipment->equipmentList) {
+        ++stock[{piece->part, piece->itemRank, piece->equipmentId}];
+        ++stock[{piece->part, piece->itemRank, ""}];
+    }
+
+    std::unordered_set<EquipmentPtr> mergeable;
+    for (const EquipmentPtr& piece : _equipment->equipmentList) {
+        const MergeMaterial material = GetMergeMaterial(*piece);
+        const EquipmentInfo& pattern = material.pattern;
+        const auto matching = stock.find({pattern.part, pattern.itemRank, pattern.equipmentId});
+        const int others = (matching == stock.end() ? 0 : matching->second) - material.Matches(*piece);
+        const int parts = _consumable->equipmentMergePartsDic.ValueOr({pattern.part, pattern.itemRank});
+        if (others + parts >= (material.needsTwo ? 2 : 1)) mergeable.insert(piece);
+    }
+    return mergeable;
 }
 
 ItemCounts EquipmentManager::EquipmentMerge(EquipmentPtr main, EquipmentPtr material, EquipmentPtr material2,
@@ -49,12 +62,12 @@ ItemCounts EquipmentManager::EquipmentMerge(EquipmentPtr main, EquipmentPtr mate
         }
         refunds = RefundLevels(*used, std::move(refunds));
         if (used->isEquipped) Equip(used);
-        std::erase(_equipment->equipmentList, used);
         removed.push_back(used);
     }
     main->itemRank = static_cast<ItemRank>(static_cast<int>(main->itemRank) + 1);
     if (islumpd) return refunds;
 
+    for (const EquipmentPtr& used : removed) std::erase(_equipment->equipmentList, used);
     QueueEquipment();
     const auto log = [=, this](bool success) { _log->Log_Merge(*main, *material, material2.get(), success); };
     _items->UpdateTable(true).Then(this, [=] { log(true); }).Catch(this, [=, this] {

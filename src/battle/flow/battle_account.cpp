@@ -14,6 +14,7 @@
 #include "data/config/global_value.h"
 #include "data/config/names.h"
 #include "data/config/remote_config.h"
+#include "data/item/item_util.h"
 #include "data/rogue_like_util.h"
 #include "data/skill/skill_data.h"
 #include "engine/text/number_text.h"
@@ -83,7 +84,7 @@ std::vector<EquipmentSkillData> BattleAccount::AddEquipment(Player& hero) const 
         if (!key) continue;
 
         const auto value = static_cast<float>(_equipmentManager->GetValue(*piece));
-        if (part == EquipmentParts::Weapon || part == EquipmentParts::Necklace || part == EquipmentParts::Gloves) {
+        if (ItemUtil::IsAttackPart(part)) {
             hero.Damage += value;
         } else {
             hero.MaxHealth += value;

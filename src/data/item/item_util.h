@@ -20,6 +20,11 @@ struct ItemUtil {
     static std::string GetEquipmentMergePartId(EquipmentParts parts, ItemRank rank);
     static EquipmentParts GetMergePartPart(std::string_view itemId);
 
+    /// Its value is attack; that of the other parts is health.
+    static bool IsAttackPart(EquipmentParts part) {
+        return part == EquipmentParts::Weapon || part == EquipmentParts::Necklace || part == EquipmentParts::Gloves;
+    }
+
     /// The lowest rank of the same tier.
     static ItemRank GetEpicUniqueLowerRank(ItemRank rank);
     /// Takes a base id: "item_Weapon_5".

@@ -10,7 +10,7 @@ namespace ww {
 namespace {
 
 constexpr int kInitialCells = 5;
-constexpr float kPopScale = 2, kPopTime = 0.2f, kPopInterval = 0.15f;
+constexpr float kPopScale = 2, kPopTime = 0.2f;
 
 }  // namespace
 
@@ -43,16 +43,16 @@ void QuickGenerateScrollView::HideCells() {
     ScaleCells(0);
 }
 
-void QuickGenerateScrollView::PopIn() {
+void QuickGenerateScrollView::PopIn(float interval) {
     HideCells();
-    _popIn = StartRoutine(PopInRoutine());
+    _popIn = StartRoutine(PopInRoutine(interval));
 }
 
-Routine QuickGenerateScrollView::PopInRoutine() {
+Routine QuickGenerateScrollView::PopInRoutine(float interval) {
     for (const Ref<Object>& cell : _grid->Cells()) {
         cell->SetLocalScale(Vec2(kPopScale));
         TweenScale(*cell, 1, kPopTime);
-        co_await Seconds(kPopInterval);
+        co_await Seconds(interval);
     }
 }
 

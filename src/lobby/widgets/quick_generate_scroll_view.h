@@ -29,14 +29,14 @@ public:
     /// Until `PopIn`.
     void HideCells();
     /// Stamps the cells in, one after the other. It must be active.
-    void PopIn();
+    void PopIn(float interval = 0.15f);
 
     Object& TakeCell() override;
     void ReturnCell(Object& cell) override;
     void FillCell(Object& cell, int index) override;
 
 private:
-    Routine PopInRoutine();
+    Routine PopInRoutine(float interval);
     void ScaleCells(float scale);
 
     Prefab _cellPrefab;

@@ -6,6 +6,7 @@
 #include "data/item/item_util.h"
 #include "data/media/sprite_loader.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "progression/widgets/item_generator_cell.h"
 
@@ -37,7 +38,7 @@ void EquipmentCell::Describe(Schema& schema) {
 void EquipmentCell::InitCell(SignalBus* signalBus, SpriteLoader& spriteLoader) {
     _signalBus = signalBus;
     _spriteLoader = &spriteLoader;
-    _backgroundImage->hitTarget = signalBus != nullptr;
+    Get<CanvasGroup>()->blocksPointer = signalBus != nullptr;
 }
 
 void EquipmentCell::UpdateCell(EquipmentPtr info) {
