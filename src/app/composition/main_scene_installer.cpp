@@ -11,6 +11,7 @@
 #include "lobby/system/loading_view.h"
 #include "lobby/system/system_popup.h"
 #include "lobby/widgets/click_protect.h"
+#include "progression/abilities/ability_manager.h"
 
 namespace ww {
 
@@ -25,6 +26,7 @@ public:
 
 private:
     static void BindServices(Container& container) {
+        container.Make<AbilityManager>();
         container.Make<BackEndPostManager>();
         container.Make<DailyManager>();
         container.Make<GachaManager>();
