@@ -115,7 +115,8 @@ void AbilityTierCell::PreInit(int tier) {
 void AbilityTierCell::UpdateData(AbilityHeaderType header) {
     const std::vector<SkillID> ids = AbilityManager::Options(header, _tier);
     const bool isOpen = _abilities->OpenTier(header) == _tier;
-    for (size_t i = 0; i < _cells.size(); ++i) _cells[i]->UpdateData(ids.at(i), _abilities->IsActive(ids.at(i)), isOpen);
+    for (size_t i = 0; i < _cells.size(); ++i)
+        _cells[i]->UpdateData(ids.at(i), _abilities->IsActive(ids.at(i)), isOpen);
 }
 
 }  // namespace ww

@@ -5,7 +5,8 @@
 
 namespace ww {
 
-/// The generator at work, while it is active: a glow that breathes, and pictures that fly out in pairs, one to each side.
+/// The generator at work, while it is active: a glow that breathes, and pictures that fly out in pairs, one to each
+/// side.
 class GeneratorEffect final : public Component {
 public:
     void Describe(Schema& schema) override;

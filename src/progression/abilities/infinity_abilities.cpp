@@ -51,8 +51,8 @@ InfinityAbilityType InfinityAbilities::InfinityAbilityGacha(int purchase) const 
     if (purchase == kPurchasesPerSpecial) return Blessing;
     if (AllAtMaximum()) Fail("every infinity ability is at its maximum");
 
-    const bool isSpecial = (purchase % kPurchasesPerSpecial == 0 && !AtMaximum(kSpecial)) ||
-                           (AtMaximum(kCommon) && AtMaximum(kUncommon));
+    const bool isSpecial =
+        (purchase % kPurchasesPerSpecial == 0 && !AtMaximum(kSpecial)) || (AtMaximum(kCommon) && AtMaximum(kUncommon));
     while (true) {
         const Group& group = isSpecial ? kSpecial : Random::Range(0, 100) < kCommonPercent ? kCommon : kUncommon;
         const InfinityAbilityType type = group[Random::Range(0, static_cast<int>(group.size()))];

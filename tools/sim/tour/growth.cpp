@@ -62,7 +62,8 @@ WW_TOUR(InfinityAbilities) {
     using enum InfinityAbilityType;
     tour.SignIn();
     tour.Get<ConsumableModel>().gold = 50000;
-    for (const auto& [type, level] : {std::pair{Damage, 3}, {Hp, 2}, {RestoreHp, 1}, {GoldenRiceBall, 1}, {Blessing, 2}})
+    for (const auto& [type, level] :
+         {std::pair{Damage, 3}, {Hp, 2}, {RestoreHp, 1}, {GoldenRiceBall, 1}, {Blessing, 2}})
         tour.Get<UpgradeModel>().InfinityAbilityDic.At(type) = level;
     tour.EnterLobby();
     tour.Tap("TabStrip/InfinityAbility");
