@@ -96,6 +96,11 @@ void Evasion::AddShape(const Object& object, Vec2 velocity, float weight) {
         add(object.Matrix().Point(circle->Offset()), circle->Radius() * std::abs(object.Scale().x));
     } else if (const auto box = object.Get<BoxCollider>(); box && box->Enabled()) {
         addBox(box->Offset(), box->Size());
+    } else if (const auto ring = object.Get<EdgeCollider>(); ring && ring->Enabled()) {
+        // Only the rim of a ring hurts: the stretch of it that is next to the hero.
+        const Vec2 spoke = Normalized(_hero - object.Position()) * ring->Radius();
+        for (float along = -3; along <= 3; ++along)
+            add(object.Position() + Rotated(spoke, along / ring->Radius() * kRadToDeg), 0.3f);
     }
 }
 
