@@ -27,82 +27,95 @@ CAMPAIGN = (
                        siege:plain elite:second flood:plain swarm:second,brisk boss:1"""),
     Plan(OPEN, 0.9, """swarm:second swarm:second,plain snipers:second elite:second lull:brisk ambush:second
                        snipers:plain elite:brisk flood:second siege:second boss:2"""),
-    Plan(CORRIDOR, 0.9, """swarm:plain swarm:brisk wall:plain,down elite:brisk rush:second boss:1 lull
-                           wall:brisk,up,down swarm:fast,plain elite:second flood:brisk siege:brisk rush:plain boss:2"""),
-    Plan(CLOSED, 0.9, """swarm:plain ambush:plain swarm:second,brisk elite:plain siege:second snipers:brisk boss:2
-                         lull:second wall:plain,left,right flood:plain elite:brisk ambush:second swarm:fast,sturdy boss:1"""),
+    Plan(CORRIDOR, 0.95, """swarm:plain swarm:brisk wall:plain,down elite:brisk rush:second boss:1 lull
+                            wall:brisk,up,down swarm:fast,plain elite:second flood:brisk siege:brisk rush:plain
+                            boss:2"""),
+    Plan(CLOSED, 0.95, """swarm:plain ambush:plain swarm:second,brisk elite:plain siege:second snipers:brisk boss:2
+                          lull:second wall:plain,left,right flood:plain elite:brisk ambush:second swarm:fast,sturdy
+                          boss:1"""),
     # Murkwater Marsh: puddles and swarms of flies.
-    Plan(OPEN, 1, """swarm:plain swarm:second rush:plain elite:second swarm:brisk,plain flood:fast lull
-                     snipers:second elite:plain siege:brisk flood:plain swarm:fast,second boss:1"""),
-    Plan(STRIP, 1, """swarm:second wall:plain,left swarm:brisk elite:plain snipers:second ambush:plain boss:1 lull:brisk
-                      wall:second,right,left rush:brisk elite:second flood:second siege:plain boss:2"""),
-    Plan(OPEN, 1, """swarm:brisk swarm:plain,fast elite:brisk siege:plain siege:second lull:fast ambush:brisk boss:2
-                     swarm:second snipers:brisk elite:plain rush:second flood:brisk swarm:sturdy,fast ambush:plain boss:1"""),
-    Plan(CLOSED, 1, """swarm:plain swarm:second,brisk elite:plain rush:second flood:fast wall:plain,down siege:brisk boss:2
-                       lull snipers:plain elite:brisk ambush:second flood:plain wall:fast,left,up swarm:fast,sturdy boss:3"""),
+    Plan(OPEN, 1.1, """swarm:plain swarm:second rush:plain elite:second swarm:brisk,plain flood:fast lull
+                       snipers:second elite:plain siege:brisk flood:plain swarm:fast,second boss:1"""),
+    Plan(STRIP, 1.05, """swarm:second wall:plain,left swarm:brisk elite:plain snipers:second ambush:plain boss:1
+                         lull:brisk wall:second,right,left rush:brisk elite:second flood:second siege:plain boss:2"""),
+    Plan(OPEN, 1.15, """swarm:brisk swarm:plain,fast elite:brisk siege:plain siege:second lull:fast ambush:brisk
+                        boss:2 swarm:second snipers:brisk elite:plain rush:second flood:brisk swarm:sturdy,fast
+                        ambush:plain boss:1"""),
+    Plan(CLOSED, 1.05, """swarm:plain swarm:second,brisk elite:plain rush:second flood:fast wall:plain,down
+                          siege:brisk boss:2 lull snipers:plain elite:brisk ambush:second flood:plain
+                          wall:fast,left,up swarm:fast,sturdy boss:3"""),
     # Candle Crypt: narrow halls.
-    Plan(CORRIDOR, 1, """swarm:plain swarm:brisk elite:plain wall:second,down snipers:plain flood:brisk lull:second
-                         siege:plain elite:brisk wall:plain,up,down rush:second swarm:fast,second flood:plain
-                         siege:brisk boss:2"""),
-    Plan(OPEN, 1, """swarm:second ambush:plain swarm:plain,brisk elite:second ambush:second snipers:brisk siege:plain boss:2
-                     lull:brisk rush:plain ambush:brisk elite:plain flood:second snipers:fast ambush:second boss:1"""),
-    Plan(CLOSED, 1, """swarm:brisk swarm:plain snipers:second elite:plain wall:brisk,left,right siege:second flood:plain
-                       boss:1 lull swarm:fast elite:second wall:plain,up,down ambush:brisk snipers:plain siege:fast
-                       flood:brisk boss:3"""),
-    Plan(OPEN, 1, """swarm:plain,second swarm:brisk rush:plain elite:second flood:plain boss:3 lull:second siege:brisk
-                     snipers:plain elite:brisk ambush:plain swarm:fast,second boss:2 lull rush:second elite:plain flood:fast
-                     siege:second boss:1"""),
+    Plan(CORRIDOR, 1.15, """swarm:plain swarm:brisk elite:plain wall:second,down snipers:plain flood:brisk
+                            lull:second siege:plain elite:brisk wall:plain,up,down rush:second swarm:fast,second
+                            flood:plain siege:brisk boss:2"""),
+    Plan(OPEN, 1.15, """swarm:second ambush:plain swarm:plain,brisk elite:second ambush:second snipers:brisk
+                        siege:plain boss:2 lull:brisk rush:plain ambush:brisk elite:plain flood:second snipers:fast
+                        ambush:second boss:1"""),
+    Plan(CLOSED, 1.1, """swarm:brisk swarm:plain snipers:second elite:plain wall:brisk,left,right siege:second
+                         flood:plain boss:1 lull swarm:fast elite:second wall:plain,up,down ambush:brisk
+                         snipers:plain siege:fast flood:brisk boss:3"""),
+    Plan(OPEN, 1.2, """swarm:plain,second swarm:brisk rush:plain elite:second flood:plain boss:3 lull:second
+                       siege:brisk snipers:plain elite:brisk ambush:plain swarm:fast,second boss:2 lull rush:second
+                       elite:plain flood:fast siege:second boss:1"""),
     # Moonlit Dunes: wide sands, crossed at a run.
-    Plan(OPEN, 1, """swarm:plain rush:plain swarm:second,brisk elite:plain rush:second lull:brisk snipers:plain siege:second
-                     elite:brisk rush:brisk flood:fast swarm:second lull ambush:plain rush:second flood:brisk boss:1"""),
-    Plan(STRIP, 1, """swarm:second swarm:plain,brisk elite:second wall:plain,right snipers:brisk siege:plain flood:second
-                      wall:brisk,left,right boss:1 lull elite:plain rush:second snipers:fast wall:second,left,right
-                      elite:brisk siege:fast flood:plain boss:2"""),
-    Plan(OPEN, 1, """swarm:brisk ambush:plain snipers:second elite:brisk snipers:plain flood:fast lull:second siege:brisk
-                     boss:2 swarm:plain,fast elite:second ambush:brisk snipers:second siege:plain elite:fast
-                     flood:second ambush:plain swarm:sturdy,brisk boss:1"""),
-    Plan(CLOSED, 1, """swarm:plain swarm:second elite:brisk siege:plain wall:second,down,left flood:brisk boss:1 lull
-                       snipers:second rush:plain elite:second ambush:brisk siege:second boss:2 lull:fast elite:plain
-                       wall:brisk,up,right flood:plain swarm:fast,sturdy boss:2"""),
+    Plan(OPEN, 1.1, """swarm:plain rush:plain swarm:second,brisk elite:plain rush:second lull:brisk snipers:plain
+                       siege:second elite:brisk rush:brisk flood:fast swarm:second lull ambush:plain rush:second
+                       flood:brisk boss:1"""),
+    Plan(STRIP, 1, """swarm:second swarm:plain,brisk elite:second wall:plain,right snipers:brisk siege:plain
+                      flood:second wall:brisk,left,right boss:1 lull elite:plain rush:second snipers:fast
+                      wall:second,left,right elite:brisk siege:fast flood:plain boss:2"""),
+    Plan(OPEN, 1.2, """swarm:brisk ambush:plain snipers:second elite:brisk snipers:plain flood:fast lull:second
+                       siege:brisk boss:2 swarm:plain,fast elite:second ambush:brisk snipers:second siege:plain
+                       elite:fast flood:second ambush:plain swarm:sturdy,brisk boss:1"""),
+    Plan(CLOSED, 0.95, """swarm:plain swarm:second elite:brisk siege:plain wall:second,down,left flood:brisk boss:1
+                          lull snipers:second rush:plain elite:second ambush:brisk siege:second boss:2 lull:fast
+                          elite:plain wall:brisk,up,right flood:plain swarm:fast,sturdy boss:2"""),
     # Frostfang Peaks: heavy, slow and relentless.
-    Plan(OPEN, 1, """swarm:plain swarm:second siege:plain elite:second swarm:brisk,fast siege:second lull snipers:plain
-                     elite:brisk flood:second siege:brisk rush:plain lull:fast elite:plain ambush:second siege:fast
-                     flood:plain siege:second boss:1"""),
-    Plan(CORRIDOR, 1, """swarm:second wall:plain,down swarm:brisk elite:plain wall:second,down,down rush:brisk siege:plain
-                         snipers:second flood:brisk boss:1 lull elite:second wall:fast,down,up siege:brisk snipers:plain
-                         elite:fast wall:second,down,down flood:plain rush:second boss:1"""),
-    Plan(CLOSED, 1, """swarm:brisk swarm:plain,second rush:plain elite:second ambush:plain snipers:brisk flood:second
-                       lull:brisk siege:plain boss:1 swarm:fast elite:plain rush:second wall:brisk,left,right
-                       ambush:second elite:brisk snipers:fast flood:plain siege:second boss:2"""),
+    Plan(OPEN, 1.15, """swarm:plain swarm:second siege:plain elite:second swarm:brisk,fast siege:second lull
+                        snipers:plain elite:brisk flood:second siege:brisk rush:plain lull:fast elite:plain
+                        ambush:second siege:fast flood:plain siege:second boss:1"""),
+    Plan(CORRIDOR, 1.1, """swarm:second wall:plain,down swarm:brisk elite:plain wall:second,down,down rush:brisk
+                           siege:plain snipers:second flood:brisk boss:1 lull elite:second wall:fast,down,up
+                           siege:brisk snipers:plain elite:fast wall:second,down,down flood:plain rush:second boss:1"""),
+    Plan(CLOSED, 1.1, """swarm:brisk swarm:plain,second rush:plain elite:second ambush:plain snipers:brisk
+                         flood:second lull:brisk siege:plain boss:1 swarm:fast elite:plain rush:second
+                         wall:brisk,left,right ambush:second elite:brisk snipers:fast flood:plain siege:second
+                         boss:2"""),
     Plan(CLOSED, 1, """swarm:plain ambush:second elite:plain siege:brisk wall:second,up,down flood:fast boss:2 lull
                        snipers:plain elite:second siege:second rush:brisk ambush:plain boss:1 lull:brisk elite:fast
                        wall:plain,right,left flood:brisk siege:fast swarm:fast,sturdy boss:2"""),
     # Ember Deep: fast, and everything explodes.
-    Plan(OPEN, 1, """swarm:plain swarm:second,fast snipers:plain elite:second flood:plain lull:brisk rush:second snipers:brisk
-                     elite:plain swarm:fast siege:second flood:second lull snipers:fast elite:brisk ambush:plain
-                     rush:brisk flood:fast siege:plain boss:1"""),
-    Plan(STRIP, 1, """swarm:second swarm:brisk,fast elite:plain wall:second,left,right rush:plain snipers:second flood:brisk
-                      siege:plain elite:fast boss:1 lull wall:brisk,right,left ambush:second snipers:plain elite:second
-                      swarm:fast,sturdy rush:brisk wall:fast,left,left flood:plain siege:brisk boss:1"""),
-    Plan(CLOSED, 1, """swarm:brisk swarm:plain elite:second snipers:plain ambush:brisk siege:second flood:fast lull:second
-                       rush:plain boss:1 swarm:second,fast elite:brisk wall:plain,up,left snipers:second flood:second lull
-                       elite:plain siege:fast ambush:plain snipers:brisk flood:brisk boss:2"""),
-    Plan(CLOSED, 1, """swarm:plain,second rush:brisk elite:plain flood:second snipers:brisk siege:plain ambush:fast boss:2
-                       lull:brisk elite:second wall:plain,down,right swarm:fast flood:plain snipers:second siege:brisk boss:1
-                       lull elite:fast ambush:second rush:plain flood:brisk swarm:sturdy,fast boss:2"""),
+    Plan(OPEN, 1.25, """swarm:plain swarm:second,fast snipers:plain elite:second flood:plain lull:brisk rush:second
+                        snipers:brisk elite:plain swarm:fast siege:second flood:second lull snipers:fast elite:brisk
+                        ambush:plain rush:brisk flood:fast siege:plain boss:1"""),
+    Plan(STRIP, 1.2, """swarm:second swarm:brisk,fast elite:plain wall:second,left,right rush:plain snipers:second
+                        flood:brisk siege:plain elite:fast boss:1 lull wall:brisk,right,left ambush:second
+                        snipers:plain elite:second swarm:fast,sturdy rush:brisk wall:fast,left,left flood:plain
+                        siege:brisk boss:1"""),
+    Plan(CLOSED, 1.2, """swarm:brisk swarm:plain elite:second snipers:plain ambush:brisk siege:second flood:fast
+                         lull:second rush:plain boss:1 swarm:second,fast elite:brisk wall:plain,up,left
+                         snipers:second flood:second lull elite:plain siege:fast ambush:plain snipers:brisk
+                         flood:brisk boss:2"""),
+    Plan(CLOSED, 1.1, """swarm:plain,second rush:brisk elite:plain flood:second snipers:brisk siege:plain
+                         ambush:fast boss:2 lull:brisk elite:second wall:plain,down,right swarm:fast flood:plain
+                         snipers:second siege:brisk boss:1 lull elite:fast ambush:second rush:plain flood:brisk
+                         swarm:sturdy,fast boss:2"""),
     # Starless Void: all of it at once.
-    Plan(OPEN, 1, """swarm:plain ambush:second swarm:brisk,fast elite:plain snipers:second ambush:brisk flood:plain lull:second
-                     siege:brisk elite:second rush:plain ambush:fast snipers:brisk flood:second lull elite:brisk
-                     siege:fast ambush:plain snipers:second flood:fast boss:1"""),
-    Plan(CORRIDOR, 1, """swarm:second swarm:plain,brisk elite:second wall:plain,up,down snipers:brisk siege:second rush:plain
-                         flood:brisk elite:fast ambush:second boss:1 lull wall:second,down,up snipers:plain elite:brisk
-                         siege:plain swarm:fast wall:brisk,down,down flood:second rush:brisk siege:fast boss:1"""),
-    Plan(CLOSED, 1, """swarm:brisk swarm:second,fast elite:plain ambush:plain wall:second,left,up snipers:plain flood:brisk
-                       siege:second lull:fast elite:second boss:1 swarm:plain rush:brisk snipers:second ambush:brisk
-                       elite:plain wall:fast,right,down flood:plain siege:brisk ambush:second flood:fast boss:2"""),
-    Plan(OPEN, 1, """swarm:plain,second rush:plain elite:brisk snipers:second flood:plain siege:brisk ambush:second boss:1
-                     lull elite:plain swarm:fast,sturdy snipers:brisk rush:second flood:brisk elite:second boss:2
-                     lull:brisk ambush:plain siege:fast elite:fast flood:second swarm:plain,second,fast,sturdy,brisk boss:3"""),
+    Plan(OPEN, 1.25, """swarm:plain ambush:second swarm:brisk,fast elite:plain snipers:second ambush:brisk
+                        flood:plain lull:second siege:brisk elite:second rush:plain ambush:fast snipers:brisk
+                        flood:second lull elite:brisk siege:fast ambush:plain snipers:second flood:fast boss:1"""),
+    Plan(CORRIDOR, 1.25, """swarm:second swarm:plain,brisk elite:second wall:plain,up,down snipers:brisk
+                            siege:second rush:plain flood:brisk elite:fast ambush:second boss:1 lull
+                            wall:second,down,up snipers:plain elite:brisk siege:plain swarm:fast
+                            wall:brisk,down,down flood:second rush:brisk siege:fast boss:1"""),
+    Plan(CLOSED, 1.15, """swarm:brisk swarm:second,fast elite:plain ambush:plain wall:second,left,up snipers:plain
+                          flood:brisk siege:second lull:fast elite:second boss:1 swarm:plain rush:brisk
+                          snipers:second ambush:brisk elite:plain wall:fast,right,down flood:plain siege:brisk
+                          ambush:second flood:fast boss:2"""),
+    Plan(OPEN, 1.3, """swarm:plain,second rush:plain elite:brisk snipers:second flood:plain siege:brisk
+                       ambush:second boss:1 lull elite:plain swarm:fast,sturdy snipers:brisk rush:second flood:brisk
+                       elite:second boss:2 lull:brisk ambush:plain siege:fast elite:fast flood:second
+                       swarm:plain,second,fast,sturdy,brisk boss:3"""),
 )
 
 RANKING_SCORE = """swarm:plain swarm:second,brisk elite:plain rush:second ambush:brisk snipers:plain elite:second siege:fast
@@ -132,8 +145,8 @@ def main_stage(number):
 
 def gold_floor(as_hard_as):
     """Three minutes of coins, ever thicker, and the king of the hoard."""
-    spawns = [Spawn(COINLING, 30 * bar, 30 * bar + 30, 3 + bar, health=1 + 0.25 * bar) for bar in range(6)]
-    spawns += [Spawn(LOOT_SACK, 30, 180, delay=3, health=6, speed=0.8), boss(MIMIC_KING, 178, health=180)]
+    spawns = [Spawn(COINLING, 30 * bar, 30 * bar + 30, 3 + 2 * bar, health=1 + 0.3 * bar) for bar in range(6)]
+    spawns += [Spawn(LOOT_SACK, 30, 180, delay=3, health=6, speed=0.8), boss(MIMIC_KING, 178, health=300)]
     spawns += [rush(COINLING, at, angle, 16, warning="Enemy") for at, angle in ((50, 180), (100, 60), (150, 300))]
     return Stage(background_id(GOLD_DUNGEON, CLOSED), 180, *base_values(as_hard_as), spawns)
 
