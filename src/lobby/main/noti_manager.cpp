@@ -10,14 +10,13 @@
 #include "engine/async/signal_bus.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
+#include "lobby/store/free_offer_face.h"
+#include "lobby/store/products.h"
 
 namespace ww {
 namespace {
 
 constexpr float kRefreshSeconds = 600;
-/// A day, of diamonds and of gold each.
-constexpr int kFreeOffers = 3;
-constexpr const char* kFreePackages[] = {"qv_daily_0", "qv_weekly_0", "qv_monthly_0"};
 
 }  // namespace
 
@@ -71,9 +70,9 @@ void NotiManager::OnNotiSignal(const NotiSignal& signal) {
 }
 
 void NotiManager::StoreNotiCheck() {
-    const bool dia = _daily->dailyDiaCount.Value() < kFreeOffers;
+    const bool dia = _daily->dailyDiaCount.Value() < FreeOfferFace::kDailyLimit;
     const bool gacha = _daily->dailyAdGachaCount.Value() <= 0;
-    const bool gold = _daily->dailyGoldCount.Value() < kFreeOffers;
+    const bool gold = _daily->dailyGoldCount.Value() < FreeOfferFace::kDailyLimit;
     Set(NotiType::FreeDia, dia);
     Set(NotiType::FreeGacha, gacha);
     Set(NotiType::FreeGold, gold);
@@ -81,8 +80,8 @@ void NotiManager::StoreNotiCheck() {
 }
 
 bool NotiManager::HasFreePackage() const {
-    return std::ranges::any_of(kFreePackages,
-                               [&](const char* id) { return _purchase->packageBuyCount.ValueOr(id) == 0; });
+    return std::ranges::any_of(EnumValues<PackagePeriod>(),
+                               [&](PackagePeriod period) { return Products::HasFreePackage(*_purchase, period); });
 }
 
 bool NotiManager::IsOn(NotiType slot) const {

@@ -47,7 +47,8 @@ void DailyShopCell::UpdateCell() {
     _discountText->SetArgument("value", slot.discountRate);
     _discountObject->SetActive(slot.discountRate > 0 && !slot.isSold);
     _priceText->SetText(fmt::format("x{}", ToInt(StoreManager::DailyShopPrice(slot))));
-    _priceIcon->SetSprite(_spriteLoader->GetItemIcon(ItemUtil::GetItemId(isEquipment ? ItemType::Dia : ItemType::Gold)));
+    _priceIcon->SetSprite(
+        _spriteLoader->GetItemIcon(ItemUtil::GetItemId(isEquipment ? ItemType::Dia : ItemType::Gold)));
     _priceObject->SetActive(!slot.isSold);
     _soldObject->SetActive(slot.isSold);
 }

@@ -63,7 +63,8 @@ void GoldArea::PreInit() {
 
 void GoldArea::UpdateArea() {
     for (size_t i = 0; i < _cells.size(); ++i)
-        _cells[i]->UpdateCell(RemoteConfig::GetGenerateItem(GenerateRewardType::Gold, _storeSetting->goldMultiply.at(i)));
+        _cells[i]->UpdateCell(
+            RemoteConfig::GetGenerateItem(GenerateRewardType::Gold, _storeSetting->goldMultiply.at(i)));
 }
 
 }  // namespace ww

@@ -12,8 +12,9 @@ namespace {
 
 Color NameColor(ItemRank rank) {
     // The usual green is too dark for this list.
-    constexpr std::array kCodes = {RankColorCode::Common, "#00F02C",           RankColorCode::Rare,
-                                   RankColorCode::Epic,   RankColorCode::Unique, RankColorCode::Legend};
+    constexpr std::array kCodes = {RankColorCode::Common, "#00F02C",
+                                   RankColorCode::Rare,   RankColorCode::Epic,
+                                   RankColorCode::Unique, RankColorCode::Legend};
     return StringExtension::ToColor(kCodes.at(static_cast<size_t>(ColorOf(rank))));
 }
 

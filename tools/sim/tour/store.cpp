@@ -10,10 +10,11 @@ WW_TOUR(Store) {
     tour.EnterLobby();
     tour.Tap("TabStrip/Store");
     tour.Shot("store_tab", 1);
-    for (const char* offer : {"DailyShop/FreeDia", "DailyShop/Offer[1]", "GoldOffers/Gold"}) {
+    for (const char* offer : {"GoldOffers/Gold", "DailyShop/FreeDia", "DailyShop/Offer[1]"}) {
         tour.Tap(offer);
         tour.Tap("RewardPopup/Panel");
     }
+    tour.Drag("DailyShop/Offer[1]", {0, 600}, 1);
     tour.Shot("store_daily_shop", 2);
     tour.Tap("DiaPacks/Dia[4]");
     tour.Shot("purchase_sheet");
