@@ -134,7 +134,7 @@ float Evasion::Risk(Vec2 velocity) const {
     for (const float time : kLookAhead) {
         const Vec2 wanted = _hero + velocity * time;
         const Vec2 hero = InGameUtil::NeedPerfectClampedPos(wanted).value_or(wanted);
-        risk += 0.3f * Distance(hero, InGameUtil::NeedPerfectClampedPos(wanted, {}, -1.5f).value_or(hero));
+        risk += 0.1f * Distance(hero, InGameUtil::NeedPerfectClampedPos(wanted, {}, -1.5f).value_or(hero));
         for (const Threat& threat : _threats) {
             const float gap = Distance(hero, threat.position + threat.velocity * time) - threat.radius - kHeroRadius;
             if (gap >= kComfort) continue;
