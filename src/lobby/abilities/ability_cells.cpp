@@ -110,6 +110,8 @@ void AbilityTierCell::PreInit(int tier) {
         cell.PreInit(tier, _pitch * (i - (count - 1) / 2.f), RectTransform::Of(Self()).Height());
         _cells.push_back(&cell);
     }
+    // The limbs of its neighbours pass behind the middle one.
+    _cells[count / 2]->Self().SetAsLastSibling();
 }
 
 void AbilityTierCell::UpdateData(AbilityHeaderType header) {
