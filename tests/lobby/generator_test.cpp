@@ -39,7 +39,9 @@ protected:
         Restart();
         EnterLobby();
     }
-    int GoldFor(int minutes) { return Get<ItemGeneratorManager>().GetRewardCount(GenerateRewardType::Gold, minutes, true); }
+    int GoldFor(int minutes) {
+        return Get<ItemGeneratorManager>().GetRewardCount(GenerateRewardType::Gold, minutes, true);
+    }
     int Gold() { return Get<ConsumableModel>().gold.Value(); }
     int StoredGold() { return Get<PlayerModel>().generatorItemDic.ValueOr("item_gold"); }
     std::string ClockText() { return Read("ItemGeneratorPopup/Clock"); }
