@@ -2,6 +2,8 @@
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE dependencies)
+# A cached header made in another folder can crash the compiler that loads it, so this one is always compiled.
+set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
 target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
   <span> <sstream> <string> <unordered_map> <variant> <vector>
