@@ -1,3 +1,4 @@
+#include "battle/item/drops.h"
 #include "support/battle_test.h"
 
 namespace ww {
@@ -34,13 +35,40 @@ TEST_F(DamageTest, HooksChainAndABlockSurvivesALaterWatcher) {
     float watched = -1;
     Hero().OnEntityAttacked.Subscribe(&Hero(), [](auto&, auto&, float amount, auto) { return amount * 2; });
     Hero().OnEntityAttacked.Subscribe(&Hero(), [](auto&, auto&, float amount, auto) { return amount * 3; });
-    Hero().OnEntityDamaged.Subscribe(&Hero(), [](auto&, auto&, float, auto) { return 0.f; });
+    const Subscription block = Hero().OnEntityDamaged.Subscribe(&Hero(), [](auto&, auto&, float, auto) { return 0.f; });
     Hero().OnEntityDamaged.Subscribe(&Hero(), [&](auto&, auto&, float amount, auto) { return watched = amount; });
+    int attacks = 0;
+    enemy.OnEntityAttacked.Subscribe(&enemy, [&](auto&, auto&, float amount, auto) {
+        ++attacks;
+        return amount;
+    });
 
     EXPECT_EQ(enemy.Damaged({.damage = 10, .damager = &Hero(), .delay = 0}), 60);
     EXPECT_EQ(enemy.Damaged({.damage = 10, .damager = &Hero(), .cause = DamageCause::Additional}), 10);
     EXPECT_EQ(Hero().Damaged({.damage = 10, .damager = &enemy}), 0);
     EXPECT_EQ(watched, 0);
+    EXPECT_EQ(attacks, 0) << "a hit blocked to nothing is no attack";
+
+    Hero().OnEntityDamaged.Unsubscribe(block);
+    EXPECT_EQ(Hero().Damaged({.damage = 10, .damager = &enemy}), 0) << "though it locks the hero out all the same";
+    Wait(0.3f);
+    EXPECT_EQ(Hero().Damaged({.damage = 10, .damager = &enemy}), 10);
+    EXPECT_EQ(attacks, 1);
+}
+
+TEST_F(DamageTest, EveryVetoHandlerRunsAndAnyOneOfThemCancels) {
+    Battle().GenerateItemData(Drops::Exp({0, -30}, 1, "Exp1"));
+    Wait(1);
+    int asked = 0;
+    for (const bool agrees : {true, false, true})
+        Battle().OnMagnetConsume.Subscribe(&Hero(), [&asked, agrees] {
+            ++asked;
+            return agrees;
+        });
+    Battle().Magnet();
+    Wait(1);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Battle().expObjectPool->PooledObjectCount(), 1);
 }
 
 TEST_F(DamageTest, OverdriveTurnsSpareCriticalChanceIntoDamage) {

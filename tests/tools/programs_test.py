@@ -55,6 +55,16 @@ class Check(ProgramTest):
         for place in ("a.xml:2", "b.xml:3", "c.xml:2", "D.xml:2", "e.txt:1"):
             self.assertIn(place, result.stdout)
 
+    def test_names_templates_that_would_share_a_pool(self):
+        shots = "".join(f'<use template="enemy_skills/bullets:EnemyBullet" name="{name}"/>'
+                        for name in ("EnemyBullet", "OwnBullet"))
+        self.write("templates/shots.xml", f"<templates>{shots}</templates>")
+        result = self.run_program("wickward-sim", "check", "--assets", ".")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('enemy_skills/bullets:EnemyBullet and shots:EnemyBullet share the pool key "EnemyBullet"',
+                      result.stdout)
+        self.assertNotIn("OwnBullet", result.stdout)
+
 
 class Admin(ProgramTest):
     def admin(self, *arguments):
