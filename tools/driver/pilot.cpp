@@ -60,6 +60,8 @@ void Pilot::TakeTurn() {
     const bool walks = state == UIState::Normal && Battle().CanPlay && _mode == PilotMode::Auto;
     Steer(walks ? _evasion.Choose(Time::Now() - std::exchange(_lastLook, Time::Now())) : Vec2{});
     _driver.Step(kFramesPerTurn);
+    // Leaving from the pause panel ends the battle's scene within those frames.
+    if (!GameManagement::Instance()) return;
     _turnsOnScreen = state == UIState::Normal ? 0 : _turnsOnScreen + 1;
     if (_turnsOnScreen > kTurnsToRead && state == UIState::Upgrade) PickCard();
     if (_turnsOnScreen > kTurnsToRead && state == UIState::Treasure) PressOn();
