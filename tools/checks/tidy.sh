@@ -22,4 +22,4 @@ for entry in entries:
     entry["command"] = re.sub(r" -W(no-restrict|no-maybe-uninitialized|invalid-pch)\b", "", command)
 (tidy / "compile_commands.json").write_text(json.dumps(entries, indent=1))
 PYTHON
-exec run-clang-tidy -p "$tidy" -quiet -j "${JOBS:-$(nproc)}" "${@:-$PWD/(src|tools|tests)/}"
+exec run-clang-tidy-16 -p "$tidy" -quiet -j "${JOBS:-$(nproc)}" "${@:-$PWD/(src|tools|tests)/}"

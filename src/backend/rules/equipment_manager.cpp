@@ -85,7 +85,7 @@ bool EquipmentManager::EquipmentUpgrade(const EquipmentPtr& info) {
 
 bool EquipmentManager::EquipmentBatchUpgrade(const EquipmentPtr& info) {
     // A subscriber may reassign the pointer that `info` refers to.
-    const EquipmentPtr piece = info;
+    const EquipmentPtr piece = info;  // NOLINT(performance-unnecessary-copy-initialization): held on purpose
     const int before = piece->level;
     while (IsCanEquipmentUpgrade(*piece)) EquipmentUpgrade(piece);
     return piece->level > before;
