@@ -1,3 +1,4 @@
+#include "battle/stats/stats_manager.h"
 #include "skills/aliment/aliments.h"
 #include "support/battle_test.h"
 
@@ -19,6 +20,19 @@ TEST_F(SkillTest, AnActiveEvolvesOnlyWithItsPartnerAndNeverBeyond) {
     kunai.SetSkillLevel(9);
     EXPECT_EQ(kunai.level, 6);
     EXPECT_EQ(Hero().skillSlot->CurrentState(), "101E");
+}
+
+TEST_F(SkillTest, OnlyTheBlowThatEmptiesABodyIsBookedAsAKill) {
+    SkillBase& kunai = sandbox.Give(IA_Kunai);
+    Enemy& enemy = sandbox.Spawn(1000, {0, 9}, {.health = 30});
+    kunai.Strike(enemy, {.damage = 100});
+    // Another id, so that no lockout refuses it: the body is already empty.
+    kunai.Strike(enemy, {.damage = 100, .damageID = 999});
+    const auto& kills = Battle().statsManager->Kills();
+    const auto entry = std::ranges::find(kills, Ref<SkillBase>(&kunai), &StatsManager::StatsData::skill);
+    ASSERT_NE(entry, kills.end());
+    EXPECT_EQ(entry->value, 1);
+    EXPECT_EQ(Sandbox::Booked(kunai), 30);
 }
 
 TEST_F(SkillTest, EachStatPassiveAddsAStepPerLevelAndGivesItAllBack) {
