@@ -2,6 +2,9 @@
 #include "backend/models/player_model.h"
 #include "backend/models/purchase_model.h"
 #include "backend/models/quest_model.h"
+#include "backend/models/ranking_model.h"
+#include "backend/online/back_end_ranking_manager.h"
+#include "battle/flow/battle_account.h"
 #include "data/config/global_value.h"
 #include "data/config/level_data.h"
 #include "data/config/remote_config.h"
@@ -111,6 +114,40 @@ TEST_F(LobbyTest, AMailOfTwoPackagesOpensBothAndTheyCountAgainstTheLimit) {
     Reload();
     EXPECT_EQ(Get<PurchaseModel>().packageBuyCount.ValueOr("qv_weekly_1"), 2);
     EXPECT_EQ(Dia(), dia + 2 * packageDia);
+}
+
+TEST_F(LobbyTest, TwoPlayersShareTheRankingWhoseBattleTakesItsEnergyOnce) {
+    Get<PlayerModel>().maxStage = 9;
+    Get<ConsumableModel>().energy = 30;
+    Get<RankingModel>().rankingValue = 110'345;
+    Save();
+    Operator().AddEntrants("Ranking", {{"Ember", 150'599}});
+    Reload();
+    Get<BackEndRankingManager>().UpdateRanking(UserRankingType::Ranking, true, false);
+    Settle();
+    Tap("BattleTab/Ranking");
+    WaitForPopup("RankingPopup");
+    // A won floor pays the diamonds that the preview shows.
+    EXPECT_THAT(ReadAll("RankingPopup/Reward"), testing::Contains(fmt::format("x{}", kRankingFloorDiamonds)));
+    Tap("RankingPopup/ShowBoard");
+    Wait(1);
+    EXPECT_THAT(ReadAll("RankPopup/Leaders"), testing::IsSupersetOf(std::vector<std::string>{"Ember", kNickname}));
+    Back();
+
+    const int price = std::stoi(Read("RankingPopup/Battle/Price"));
+    Operator().FailCall(BackEndOperation::Transaction, 500);
+    Tap("RankingPopup/Battle");
+    WaitForPopup("NetworkErrorPopup");
+    Reload();
+    EXPECT_EQ(Get<ConsumableModel>().energy.Value(), 30);
+
+    Tap("BattleTab/Ranking");
+    WaitForPopup("RankingPopup");
+    PressTwice("RankingPopup/Battle");
+    WaitForScene("V2");
+    Restart();
+    SignIn();
+    EXPECT_EQ(Get<ConsumableModel>().energy.Value(), 30 - price);
 }
 
 TEST_F(LobbyTest, TheOpacityIsShownAsStoredAndChangedOnlyByTheSlider) {

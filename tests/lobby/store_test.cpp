@@ -8,6 +8,7 @@
 #include "data/setting/store_setting.h"
 #include "engine/device/preferences.h"
 #include "lobby/store/gacha_cell.h"
+#include "lobby/store/products.h"
 #include "lobby/system/loading_view.h"
 #include "services/client/back_end_client.h"
 #include "services/platform/local_purchases.h"
@@ -132,6 +133,20 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StorePayment, testing::ValuesIn(AllCases()), CaseName);
+
+TEST(StoreCountdowns, EndAtTheNextPeriod) {
+    struct Case {
+        PackagePeriod period;
+        DateTime now, reset;
+    };
+    const Case cases[] = {
+        {PackagePeriod::Daily, {2030, 5, 19, 23, 59}, {2030, 5, 20}},
+        {PackagePeriod::Weekly, {2030, 5, 19, 12}, {2030, 5, 20}},  // a Sunday
+        {PackagePeriod::Weekly, {2030, 5, 20}, {2030, 5, 27}},      // a Monday
+        {PackagePeriod::Monthly, {2030, 12, 31, 23}, {2031, 1, 1}},
+    };
+    for (const auto& [period, now, reset] : cases) EXPECT_EQ(Products::NextReset(period, now), reset) << now.ToIso();
+}
 
 TEST_F(StoreTest, TheDailyShopSellsOnlyEquipmentAndScrolls) {
     Get<DailyModel>().dailyShopItemList.at(0) = {.itemId = "item_random_scroll_0", .count = 1, .basePrice = 10};
