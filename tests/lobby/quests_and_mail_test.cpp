@@ -11,7 +11,7 @@
 #include "data/rogue_like_util.h"
 #include "data/setting/quest_setting.h"
 #include "data/setting/store_setting.h"
-#include "engine/device/preferences.h"
+#include "engine/device/device.h"
 #include "services/client/back_end_client.h"
 #include "services/embedded/service_operator.h"
 #include "support/game_test.h"
@@ -162,8 +162,21 @@ TEST_F(LobbyTest, TheOpacityIsShownAsStoredAndChangedOnlyByTheSlider) {
     }
 }
 
-TEST_F(LobbyTest, OnlyADevelopersRunOffersTheGrants) {
+TEST_F(LobbyTest, OnlyADevelopersRunOffersTheGrantsWhichAreSavedAtOnce) {
     EXPECT_FALSE(TryFind("BattleTab/Admin"));
+    Settle();
+    Restart();
+    Device::Get().developer = true;
+    EnterLobby();
+    Tap("BattleTab/Admin");
+    WaitForPopup("AdminPopup");
+    Tap("AdminPopup/RandomMergepart");
+    Settle();
+    Restart();
+    SignIn();
+    int parts = 0;
+    for (const auto& [key, count] : Get<ConsumableModel>().equipmentMergePartsDic) parts += count;
+    EXPECT_EQ(parts, 10);
 }
 
 }  // namespace
