@@ -23,14 +23,15 @@ using testing::SizeIs;
 
 /// What the player holds of everything that the store sells or takes.
 struct Holdings {
-    int gold = 0, dia = 0, scrolls = 0, pieces = 0;
+    int gold = 0, dia = 0, scrolls = 0, pieces = 0, energy = 0;
 
     friend Holdings operator-(const Holdings& a, const Holdings& b) {
-        return {a.gold - b.gold, a.dia - b.dia, a.scrolls - b.scrolls, a.pieces - b.pieces};
+        return {a.gold - b.gold, a.dia - b.dia, a.scrolls - b.scrolls, a.pieces - b.pieces, a.energy - b.energy};
     }
     friend bool operator==(const Holdings&, const Holdings&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Holdings& h) {
-        return out << fmt::format("gold {} dia {} scrolls {} pieces {}", h.gold, h.dia, h.scrolls, h.pieces);
+        return out << fmt::format("gold {} dia {} scrolls {} pieces {} energy {}", h.gold, h.dia, h.scrolls, h.pieces,
+                                  h.energy);
     }
 };
 
@@ -52,7 +53,7 @@ protected:
     Holdings Held() {
         const EquipmentScroll* scrolls = Get<ConsumableModel>().equipmentScrollDic.Find("item_scroll_0");
         return {Get<ConsumableModel>().gold.Value(), Get<ConsumableModel>().dia.Value(), scrolls ? scrolls->count : 0,
-                static_cast<int>(Get<EquipmentModel>().equipmentList.size())};
+                static_cast<int>(Get<EquipmentModel>().equipmentList.size()), Get<ConsumableModel>().energy.Value()};
     }
     void Reload() {
         Settle();
@@ -69,6 +70,8 @@ protected:
 /// A paying action of the store, and what one of it changes.
 struct Offer {
     const char* name;
+    /// Where the offer is: the store tab when there is none.
+    const char* opener;
     const char* button;
     Holdings change;
     /// Leaves the player one short of the price.
@@ -85,9 +88,18 @@ struct Case {
 class StorePayment : public StoreTest, public testing::WithParamInterface<Case> {};
 
 const Offer kOffers[] = {
-    {"DailyShop", "DailyShop/Offer[0]", {.gold = -1000, .scrolls = 2}, [](ConsumableModel& held) { held.gold = 999; }},
-    {"Gold", "GoldOffers/Gold[1]", {.dia = -90}, [](ConsumableModel& held) { held.dia = 89; }},
-    {"Draw", "Gacha/One", {.dia = -300, .pieces = 1}, [](ConsumableModel& held) { held.dia = 299; }},
+    {"DailyShop",
+     nullptr,
+     "DailyShop/Offer[0]",
+     {.gold = -1000, .scrolls = 2},
+     [](ConsumableModel& held) { held.gold = 999; }},
+    {"Gold", nullptr, "GoldOffers/Gold[1]", {.dia = -90}, [](ConsumableModel& held) { held.dia = 89; }},
+    {"Draw", nullptr, "Gacha/One", {.dia = -300, .pieces = 1}, [](ConsumableModel& held) { held.dia = 299; }},
+    {"Energy",
+     "CurrencyBar/Energy",
+     "EnergyPurchasePopup/Dia/Buy",
+     {.dia = -100, .energy = 15},
+     [](ConsumableModel& held) { held.dia = 99; }},
 };
 
 std::vector<Case> AllCases() {
@@ -103,7 +115,9 @@ TEST_P(StorePayment, GivesTheGoodsAndTakesThePriceOnceOrDoesNeither) {
     const auto [offer, trouble] = GetParam();
     if (trouble == Trouble::TooPoor) offer.impoverish(Get<ConsumableModel>());
     Save();
-    OpenStore();
+    offer.opener ? Tap(offer.opener) : Tap("TabStrip/Store");
+    // Until the popup or the tab stands still.
+    Wait(1);
     const Holdings before = Held();
     Holdings expected = trouble == Trouble::TooPoor || trouble == Trouble::FailedWrite ? Holdings{} : offer.change;
     // A gold offer pays what the generator makes in its number of minutes.
@@ -127,9 +141,17 @@ TEST_P(StorePayment, GivesTheGoodsAndTakesThePriceOnceOrDoesNeither) {
     EXPECT_EQ(Held() - before, expected);
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
+std::string NameOf(const Case& c) {
     constexpr const char* kTroubles[] = {"Paid", "TooPoor", "DoublePress", "SlowWrite", "FailedWrite"};
-    return std::string(info.param.offer.name) + kTroubles[static_cast<int>(info.param.trouble)];
+    return std::string(c.offer.name) + kTroubles[static_cast<int>(c.trouble)];
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << NameOf(c);
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return NameOf(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StorePayment, testing::ValuesIn(AllCases()), CaseName);
