@@ -1,3 +1,4 @@
+#include "battle/stats/stats_manager.h"
 #include "skills/aliment/aliments.h"
 #include "support/battle_test.h"
 
@@ -19,6 +20,41 @@ TEST_F(SkillTest, AnActiveEvolvesOnlyWithItsPartnerAndNeverBeyond) {
     kunai.SetSkillLevel(9);
     EXPECT_EQ(kunai.level, 6);
     EXPECT_EQ(Hero().skillSlot->CurrentState(), "101E");
+}
+
+TEST_F(SkillTest, OnlyTheBlowThatEmptiesABodyIsBookedAsAKill) {
+    SkillBase& kunai = sandbox.Give(IA_Kunai);
+    Enemy& enemy = sandbox.Spawn(1000, {0, 9}, {.health = 30});
+    kunai.Strike(enemy, {.damage = 100});
+    // Another id, so that no lockout refuses it: the body is already empty.
+    kunai.Strike(enemy, {.damage = 100, .damageID = 999});
+    const auto& kills = Battle().statsManager->Kills();
+    const auto entry = std::ranges::find(kills, Ref<SkillBase>(&kunai), &StatsManager::StatsData::skill);
+    ASSERT_NE(entry, kills.end());
+    EXPECT_EQ(entry->value, 1);
+    EXPECT_EQ(Sandbox::Booked(kunai), 30);
+}
+
+/// What the skills take for granted of the shipped sheets: past these limits a battle stalls or a level is worth less.
+TEST_F(SkillTest, TheShippedSheetsKeepWithinWhatTheSkillsNeed) {
+    const auto each = [](SkillID id, size_t column) {
+        std::vector<float> levels;
+        for (const auto& row : SkillData::GetSkillValues(id)) levels.push_back(row.at(column));
+        EXPECT_EQ(levels.size(), 6u) << ToString(id);
+        return levels;
+    };
+    using testing::Each;
+    EXPECT_THAT(each(IA_Defender, 4), Each(testing::Ge(1))) << "drones";
+    EXPECT_THAT(each(IA_PulseBomb, 5), Each(testing::Ge(2))) << "pulses, of which one is lost";
+    EXPECT_THAT(each(IA_IceBall, 7), Each(testing::Lt(10))) << "the life of an ice ball";
+    const std::vector<float> bee = each(IA_BeeGrenade, 0);
+    EXPECT_GT(bee.at(5), bee.at(4)) << "the evolved bee's scald deals nothing, so its row must gain";
+
+    const auto value = [](SkillID id, size_t column) { return SkillData::GetSkillValues(id).at(0).at(column); };
+    // A death while the ghost still rises would hang the battle.
+    EXPECT_GE(value(AU5_Revival, 1), 2);
+    EXPECT_GT(value(AO5_GameSpeedUp, 0), 1);
+    EXPECT_FLOAT_EQ(value(AU5_Treasure, 0) + value(AU5_Treasure, 1) + value(AU5_Treasure, 2), 1);
 }
 
 TEST_F(SkillTest, EachStatPassiveAddsAStepPerLevelAndGivesItAllBack) {

@@ -30,7 +30,8 @@ private:
         container.Make<BackEndPostManager>();
         container.Make<DailyManager>();
         container.Make<GachaManager>();
-        container.Make<StoreManager>();
+        // The mailbox opens the packages that come by mail through the store.
+        container.BindInstance<PackageOpener>(container.Make<StoreManager>());
         container.Make<InternetCheckManager>();
     }
 

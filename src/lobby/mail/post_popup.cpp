@@ -127,7 +127,7 @@ void PostPopup::Receive(const OnPressedPostReceiveSignal& signal) {
                  [this] {
                      _loadingView->Hide();
                      // Also after a rejection: a mail with one unknown item has still handed over its packages.
-                     while (_store && _items->OpenPackage(*_store)) continue;
+                     while (_items->OpenPackage(*_store)) continue;
                  })
         .Then(this, [this] {
             _postInfoPopupView->OnPressedBackKey();

@@ -1,0 +1,183 @@
+#include "backend/models/consumable_model.h"
+#include "backend/models/player_model.h"
+#include "backend/models/purchase_model.h"
+#include "backend/models/quest_model.h"
+#include "backend/models/ranking_model.h"
+#include "backend/online/back_end_ranking_manager.h"
+#include "battle/flow/battle_account.h"
+#include "data/config/global_value.h"
+#include "data/config/level_data.h"
+#include "data/config/remote_config.h"
+#include "data/rogue_like_util.h"
+#include "data/setting/quest_setting.h"
+#include "data/setting/store_setting.h"
+#include "engine/device/device.h"
+#include "services/client/back_end_client.h"
+#include "services/embedded/service_operator.h"
+#include "support/game_test.h"
+
+namespace ww {
+namespace {
+
+class LobbyTest : public GameTest {
+protected:
+    LobbyTest() {
+        SignIn();
+        // Experience must not bring the level-up popup into the way.
+        Get<PlayerModel>().level = 60;
+        Get<PlayerModel>().exp = LevelData::Get().ExpList.at(59);
+        EnterLobby();
+    }
+
+    int Dia() { return Get<ConsumableModel>().dia.Value(); }
+    void Reload() {
+        Settle();
+        Restart();
+        EnterLobby();
+        Settle();
+    }
+    void CloseRewards() {
+        WaitFor("RewardPopup/Panel");
+        Back();
+    }
+    /// Presses it once, and again where it was while the first press is still being saved.
+    void PressTwice(std::string_view path) {
+        const Vec2 point = Find(path).Position();
+        Get<BackEndClient>().SetLatency(2);
+        Tap(path);
+        TapAt(point);
+        Settle();
+        Get<BackEndClient>().SetLatency(0);
+    }
+};
+
+TEST_F(LobbyTest, AQuestAndAnAchievementAreEachPaidOnceAndStayClaimed) {
+    using enum DailyQuestType;
+    QuestModel& quest = Get<QuestModel>();
+    for (const DailyQuestType type : EnumValues<DailyQuestType>()) quest.dailyQuestDic.Set(type, 0);
+    quest.dailyQuestDic.Set(Login, 1);
+    quest.dailyPoint = 0;
+    constexpr auto kBoss = AchievementType::BossMonster;
+    quest.achievementDic.Set(kBoss, {0, Get<QuestSetting>().GetAchievementGoalValue(kBoss, 0)});
+    Save();
+    const int dia = Dia();
+    const int bossDia = Get<QuestSetting>().achievementInfoDic.At(kBoss).RewardDic.ValueOr("item_dia");
+
+    Tap("BattleTab/Quests");
+    WaitForPopup("QuestPopup");
+    PressTwice("DailyList/Action");
+    Tap("QuestPopup/AchievementHeader");
+    PressTwice("AchievementList/Action");
+
+    Reload();
+    EXPECT_EQ(Get<QuestModel>().dailyPoint, 20);
+    EXPECT_EQ(Get<QuestModel>().dailyQuestDic.At(Login), QuestModel::kClaimed);
+    EXPECT_EQ(Get<QuestModel>().achievementDic.At(kBoss).level, 1);
+    EXPECT_EQ(Dia(), dia + bossDia);
+}
+
+TEST_F(LobbyTest, TheDaysAttendanceIsPaidOnceWithTheFirstItemOfItsText) {
+    Get<PlayerModel>().attendCount = 0;
+    Save();
+    SkipTime(TimeSpan::FromDays(1));
+    Tap("StageSelector/Next");
+    Tap("BattleTab/Attendance");
+    WaitForPopup("DailyAttendancePopup");
+    // The first day gives diamonds, and only the first pair of a text counts.
+    const auto [itemId, count] = RogueLikeUtil::GetItemList(RemoteConfig::Get().AttendRewardList.at(0)).at(0);
+    ASSERT_EQ(itemId, "item_dia");
+    const int before = Dia();
+    Tap("DailyAttendancePopup/Claim");
+    EXPECT_FALSE(TryFind("DailyAttendancePopup/Claim"));
+    Reload();
+    EXPECT_EQ(Get<PlayerModel>().attendCount, 1);
+    EXPECT_EQ(Dia(), before + count);
+}
+
+TEST_F(LobbyTest, AMailOfTwoPackagesOpensBothAndTheyCountAgainstTheLimit) {
+    const auto claimAll = [this] {
+        Tap("BattleTab/Mail");
+        WaitForPopup("PostPopup");
+        Settle();
+        while (TryFind("MailList/Face")) {
+            Tap("MailList/Face");
+            Tap("PostInfo/Claim");
+            CloseRewards();
+        }
+        Back();
+    };
+    claimAll();
+    const int dia = Dia();
+    const int packageDia = Get<StoreSetting>().packageItemDic.At("qv_weekly_1").itemInfos.ValueOr("item_dia");
+    Operator().SendMail({{"Two weeks"}, {"From the keepers"}, {{"qv_weekly_1", 2, true}}});
+    claimAll();
+    Reload();
+    EXPECT_EQ(Get<PurchaseModel>().packageBuyCount.ValueOr("qv_weekly_1"), 2);
+    EXPECT_EQ(Dia(), dia + 2 * packageDia);
+}
+
+TEST_F(LobbyTest, TwoPlayersShareTheRankingWhoseBattleTakesItsEnergyOnce) {
+    Get<PlayerModel>().maxStage = 9;
+    Get<ConsumableModel>().energy = 30;
+    Get<RankingModel>().rankingValue = 110'345;
+    Save();
+    Operator().AddEntrants("Ranking", {{"Ember", 150'599}});
+    Reload();
+    Get<BackEndRankingManager>().UpdateRanking(UserRankingType::Ranking, true, false);
+    Settle();
+    Tap("BattleTab/Ranking");
+    WaitForPopup("RankingPopup");
+    // A won floor pays the diamonds that the preview shows.
+    EXPECT_THAT(ReadAll("RankingPopup/Reward"), testing::Contains(fmt::format("x{}", kRankingFloorDiamonds)));
+    Tap("RankingPopup/ShowBoard");
+    Wait(1);
+    EXPECT_THAT(ReadAll("RankPopup/Leaders"), testing::IsSupersetOf(std::vector<std::string>{"Ember", kNickname}));
+    Back();
+
+    const int price = std::stoi(Read("RankingPopup/Battle/Price"));
+    Operator().FailCall(BackEndOperation::Transaction, 500);
+    Tap("RankingPopup/Battle");
+    WaitForPopup("NetworkErrorPopup");
+    Reload();
+    EXPECT_EQ(Get<ConsumableModel>().energy.Value(), 30);
+
+    Tap("BattleTab/Ranking");
+    WaitForPopup("RankingPopup");
+    PressTwice("RankingPopup/Battle");
+    WaitForScene("V2");
+    Restart();
+    SignIn();
+    EXPECT_EQ(Get<ConsumableModel>().energy.Value(), 30 - price);
+}
+
+TEST_F(LobbyTest, TheOpacityIsShownAsStoredAndChangedOnlyByTheSlider) {
+    for (const int stored : {53, 59}) {
+        GlobalValue::Get().EffectOpacity = stored;
+        Tap("BattleTab/Settings");
+        WaitForPopup("SettingPopup");
+        EXPECT_EQ(Read("Effects/Percent"), fmt::format("{}%", stored));
+        Back();
+        Settle();
+        EXPECT_EQ(GlobalValue::Get().EffectOpacity, stored);
+    }
+}
+
+TEST_F(LobbyTest, OnlyADevelopersRunOffersTheGrantsWhichAreSavedAtOnce) {
+    EXPECT_FALSE(TryFind("BattleTab/Admin"));
+    Settle();
+    Restart();
+    Device::Get().developer = true;
+    EnterLobby();
+    Tap("BattleTab/Admin");
+    WaitForPopup("AdminPopup");
+    Tap("AdminPopup/RandomMergepart");
+    Settle();
+    Restart();
+    SignIn();
+    int parts = 0;
+    for (const auto& [key, count] : Get<ConsumableModel>().equipmentMergePartsDic) parts += count;
+    EXPECT_EQ(parts, 10);
+}
+
+}  // namespace
+}  // namespace ww
