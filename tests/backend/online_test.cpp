@@ -183,5 +183,41 @@ TEST_F(Online, TheDeviceLearnsWhenTheServiceIsOutOfReach) {
     }
 }
 
+/// A service that welcomes every request, as a hosted one may welcome a stored token with any success.
+class WelcomingServer : public BackEndServer {
+public:
+    explicit WelcomingServer(std::vector<Op>& heard) : _heard(heard) {}
+
+    BackEndAnswer Handle(const BackEndRequest& request) override {
+        _heard.push_back(request.operation);
+        return BackEndAnswer::Success({{"token", "a token"}});
+    }
+
+private:
+    std::vector<Op>& _heard;
+};
+
+using OtherService = WorldTest;
+
+TEST_F(OtherService, AStoredTokenWelcomedWithAnySuccessSignsIn) {
+    std::vector<Op> heard;
+    Container& container = world.ProjectContainer();
+    auto& client = container.Make<BackEndClient>(std::make_unique<WelcomingServer>(heard), BackEndClient::Options{});
+    container.BindInstance<GamesService>(container.Make<LocalGamesService>(""));
+    auto& auth = container.Make<BackEndAuthManager>();
+    container.Start();
+    const auto signIn = [&] {
+        heard.clear();
+        const Promise<> signedIn = auth.TryLogin(LoginType::Guest);
+        for (int poll = 0; poll < 5; ++poll) client.Poll();
+        return signedIn.IsResolved();
+    };
+
+    ASSERT_TRUE(signIn());
+    EXPECT_TRUE(signIn());
+    EXPECT_THAT(heard, testing::ElementsAre(Op::TokenSignIn));
+    EXPECT_EQ(auth.CurLoggedInType, LoginType::Guest);
+}
+
 }  // namespace
 }  // namespace ww

@@ -64,6 +64,8 @@ TEST_F(EmbeddedService, APlayerReachesOnlyTheirOwnRowsAndMail) {
     EXPECT_TRUE(bob.Row("bag' OR '1'='1").is_null());
     bob.Insert("bag", row);
     EXPECT_EQ(bob.Ask(&Client::UpdateRow, "bag", id, Param{{"gold", 9}}).status, 404);
+    EXPECT_EQ(bob.Ask(&Client::TransactionWrite, std::vector<TransactionValue>{{"bag", id, {{"gold", 9}}}}).status,
+              404);
     EXPECT_EQ(bob.Ask(&Client::ReceivePostItem, PlainText(Posts(alice)[0]["inDate"])).status, 404);
     EXPECT_EQ(alice.Row("bag"), row);
 

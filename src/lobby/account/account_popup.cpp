@@ -54,7 +54,9 @@ void AccountPopup::Awake() {
 }
 
 void AccountPopup::OnEnable() {
-    _platformButtons.at(Device::Get().platform == Platform::Android ? 1 : 0)->SetActive(false);
+    // Each phone offers its own platform's account; any other device has none.
+    _platformButtons.at(0)->SetActive(Device::Get().platform == Platform::Android);
+    _platformButtons.at(1)->SetActive(Device::Get().platform == Platform::IOS);
     UpdateLabels();
 }
 

@@ -101,6 +101,14 @@ protected:
     }
 };
 
+TEST_F(AccountTest, ADeviceThatIsNoPhoneOffersNoPlatformAccount) {
+    Device::Get().platform = Platform::Desktop;
+    OpenAccountView(10);
+    EXPECT_TRUE(TryFind("AccountPopup/Delete"));
+    EXPECT_FALSE(TryFind("AccountPopup/Google"));
+    EXPECT_FALSE(TryFind("AccountPopup/Apple"));
+}
+
 TEST_F(AccountTest, ARefusedLinkSaysSoAndALaterOneWorks) {
     OpenAccountView(10);
     EXPECT_FALSE(TryFind("AccountPopup/Apple"));
