@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the built programs as a person would. The first argument is the folder that holds them."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -21,12 +22,20 @@ class ProgramTest(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
 
-    def run_program(self, name, *arguments):
-        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+    def run_program(self, name, *arguments, program=None, display=None):
+        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
         environment = {key: value for key, value in os.environ.items() if key not in hidden}
-        environment["XDG_RUNTIME_DIR"] = str(self.folder)
-        return subprocess.run([BIN / name, *arguments], cwd=self.folder, env=environment, text=True, timeout=120,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if display:
+            environment.update(DISPLAY=display, ALSOFT_DRIVERS="null")
+        return subprocess.run([program or BIN / name, *arguments], cwd=self.folder, env=environment, text=True,
+                              timeout=120, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+    def virtual_display(self):
+        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x960x24"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.terminate)
+        return ":" + server.stdout.readline().strip()
 
 
 class Game(ProgramTest):
@@ -41,6 +50,25 @@ class Game(ProgramTest):
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
                 self.assertIn(reason, result.stdout)
+
+    def test_names_a_missing_asset_in_one_line(self):
+        """A copy of the game whose content lacks one folder, started on a display."""
+        display = self.virtual_display()
+        for root, lacking, reason in [("generated", "fonts", "fonts/main.ttf"),
+                                      ("assets", "scenes", "scenes/Splash.xml")]:
+            with self.subTest(lacking):
+                copy = self.folder / lacking
+                for folder in ("assets", "generated"):
+                    (copy / folder).mkdir(parents=True)
+                    for entry in (BIN.parent / folder).iterdir():
+                        if (folder, entry.name) != (root, lacking):
+                            (copy / folder / entry.name).symlink_to(entry)
+                (copy / "bin").mkdir()
+                shutil.copy(BIN / "wickward", copy / "bin")
+                result = self.run_program("wickward", "--data-dir", copy / "save", program=copy / "bin/wickward",
+                                          display=display)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout.strip(), f"wickward: missing asset: {reason}")
 
 
 class Check(ProgramTest):

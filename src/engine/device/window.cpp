@@ -10,6 +10,7 @@
 #include "engine/device/device.h"
 #include "engine/device/input.h"
 #include "engine/render/frame.h"
+#include "engine/text/font.h"
 
 namespace ww {
 namespace {
@@ -78,7 +79,9 @@ Rect PlayArea(Vec2 window) {
 }
 
 Window::Window(const std::string& title, std::optional<Vec2> size) {
+    // Opened before the first frame, so that a missing file stops the start rather than every frame after it.
     _renderer.LoadAllPages();
+    Font::Main();
     Open(title, size);
     Measure();
     ServeDevice();

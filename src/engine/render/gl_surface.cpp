@@ -1,5 +1,7 @@
 #include "engine/render/gl_surface.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "engine/core/error.h"
@@ -11,13 +13,19 @@ GlSurface::GlSurface(Kind kind) : _window(nullptr, SDL_DestroyWindow), _context(
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    constexpr const char* kNeither = "neither X11 nor Wayland can be reached";
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Wayland's client library complains on the terminal when it has no folder to look in; then only X11 can serve.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!driverChosen && !std::getenv("XDG_RUNTIME_DIR") && !(wayland && wayland[0] == '/'))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+
     // Stays on until the process ends, because the graphics driver leaks when it is unloaded.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no usable display: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no usable display: {}", driverChosen ? SDL_GetError() : kNeither);
 
     // Without a display SDL falls back on a driver that shows nothing; that is only right when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy"))
-        Fail("no usable display: neither X11 nor Wayland can be reached");
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) Fail("no usable display: {}", kNeither);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
