@@ -62,6 +62,50 @@ TEST_F(DailyManagerTest, AFailedResetSavesNoneOfIt) {
     EXPECT_EQ(CountRenewed(), 0);
 }
 
+TEST_F(DailyManagerTest, EachPackageLimitLiftsOnceWhenItsPeriodTurns) {
+    struct Turn {
+        DateTime at;
+        bool daily, weekly, monthly;
+    };
+    // The calendar begins on Wednesday 11 March 2026; 28 December 2026 is a Monday.
+    const Turn turns[] = {
+        {{2026, 3, 12, 10}, true, false, false},                                         // the next day
+        {{2026, 3, 16, 10}, true, true, false},                                          // a Monday
+        {{2026, 4, 1, 10}, true, true, true},                                            // a new month, in a new week
+        {{2026, 12, 31, 10}, true, true, true},  {{2027, 1, 1, 10}, true, false, true},  // a new year, in the same week
+    };
+    const auto useUp = [&] {
+        for (const char* id : {"qv_daily_0", "qv_weekly_0", "qv_monthly_0"})
+            Get<PurchaseModel>().packageBuyCount.Set(id, 1);
+        Save();
+    };
+    const auto lifted = [&](const char* id) { return Get<PurchaseModel>().packageBuyCount.ValueOr(id) == 0; };
+    const auto enterLobby = [&] {
+        Settle();
+        Restart();
+        EnterLobby();
+    };
+    const auto expectLifted = [&](const Turn& turn, bool daily, bool weekly, bool monthly) {
+        EXPECT_EQ(lifted("qv_daily_0"), daily) << turn.at.ToIso();
+        EXPECT_EQ(lifted("qv_weekly_0"), weekly) << turn.at.ToIso();
+        EXPECT_EQ(lifted("qv_monthly_0"), monthly) << turn.at.ToIso();
+    };
+
+    Get<PurchaseModel>().weeklypackageResetTime = Get<PurchaseModel>().monthlypackageResetTime = Clock::UtcNow();
+    for (const Turn& turn : turns) {
+        useUp();
+        SkipTime(turn.at - Clock::UtcNow());
+        enterLobby();
+        expectLifted(turn, turn.daily, turn.weekly, turn.monthly);
+        // Saved, and not lifted a second time on the same day.
+        Reload();
+        expectLifted(turn, turn.daily, turn.weekly, turn.monthly);
+        useUp();
+        enterLobby();
+        expectLifted(turn, false, false, false);
+    }
+}
+
 TEST_F(DailyManagerTest, TheShopDrawsEachSlotFromItsOwnList) {
     auto& store = Get<StoreSetting>();
     store.dailyShopItemTypeList = {ItemType::Scroll, ItemType::Dia, ItemType::Equipment};
