@@ -143,11 +143,21 @@ def main_stage(number):
     return Stage(background_id(theme_of(number), shape), night.clock, *base_values(number, difficulty), night.spawns)
 
 
-def gold_floor(as_hard_as):
-    """Three minutes of coins, ever thicker, and the king of the hoard."""
+def gold_floor(floor, as_hard_as):
+    """Three minutes of coins, ever thicker, and the king of the hoard. Each floor deeper sends one more rush, from other
+    sides; from the second a ring of coins closes in, from the fourth a pack of sacks dashes across."""
     spawns = [Spawn(COINLING, 30 * bar, 30 * bar + 30, 3 + 2 * bar, health=1 + 0.3 * bar) for bar in range(6)]
     spawns += [Spawn(LOOT_SACK, 30, 180, delay=3, health=6, speed=0.8), boss(MIMIC_KING, 178, health=300)]
-    spawns += [rush(COINLING, at, angle, 16, warning="Enemy") for at, angle in ((50, 180), (100, 60), (150, 300))]
+    rushes = floor + 2
+    for index in range(rushes):
+        at, angle = 40 + 120 * index // (rushes - 1), (75 * floor + 137 * index) % 360 or 360
+        spawns.append(rush(COINLING, at, angle, 16, warning="Enemy"))
+    if floor >= 2:
+        ring = 30 * (7 - floor)
+        spawns.append(Spawn(COINLING, ring + 1, ring + 30, 8 + 3 * floor, 10, health=1 + 0.3 * ring / 30, surround=1))
+    if floor >= 4:
+        spawns.append(rush(LOOT_SACK, 135, (200 + 90 * floor) % 360, 2 * floor - 4, health=3, speed=2.4,
+                           warning="Enemy"))
     return Stage(background_id(GOLD_DUNGEON, CLOSED), 180, *base_values(as_hard_as), spawns)
 
 
@@ -188,7 +198,7 @@ def files():
 
     floors = []
     for number, (as_hard_as, reward) in enumerate(rewards.GOLD_FLOORS, 1):
-        stage = gold_floor(as_hard_as)
+        stage = gold_floor(number, as_hard_as)
         yield stage.file(f"Stage10{number:03}")
         floors.append({"stageIndex": number, "baseHp": stage.health, "baseDamage": stage.damage,
                        "rewardInfo": formats.reward_text(reward)})
