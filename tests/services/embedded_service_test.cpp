@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "service_fixture.h"
 #include "services/client/back_end_extensions.h"
 #include "services/client/device_store.h"
@@ -110,6 +112,16 @@ TEST_F(EmbeddedService, TokenAndGuestCredentialSurviveARestartButNeverReachTheSe
     EXPECT_EQ(restarted.Ask(&Client::LoginWithStoredToken).status, 401);
     restarted.SignIn();
     EXPECT_EQ(restarted.Id(), id);
+}
+
+TEST_F(EmbeddedService, ADamagedDeviceFileStopsTheClientAndIsLeftAlone) {
+    const std::filesystem::path damaged = folder / "damaged.db";
+    const std::string junk(4096, 'x');
+    std::ofstream(damaged) << junk;
+    EXPECT_THAT(
+        [&] { TestDevice device(file, {damaged}); },
+        testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr(damaged.string()), HasSubstr("not a database"))));
+    EXPECT_EQ(ContentOf(damaged), junk);
 }
 
 TEST_F(EmbeddedService, AnIdentityLinksToOneAccountAndSignsInToItFromAnyDevice) {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "engine/core/error.h"
 #include "engine/core/per_run.h"
@@ -39,6 +40,7 @@ Store Load(const std::filesystem::path& path) {
     Store store;
     store.file =
         std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(store.file->getHandle(), "main")) Fail("it is read-only");
     if (store.file->execAndGet("PRAGMA quick_check").getString() != "ok") Fail("the file is damaged");
     // With a write-ahead log a write does not wait for the disk, and a power cut still leaves a sound file.
     store.file->exec(

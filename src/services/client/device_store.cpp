@@ -1,6 +1,9 @@
 #include "services/client/device_store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include "engine/core/error.h"
 
 namespace ww {
 namespace {
@@ -11,7 +14,14 @@ constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 
-DeviceStore::DeviceStore(fs::path file) : _file(std::move(file)) {}
+DeviceStore::DeviceStore(fs::path file) : _file(std::move(file)) {
+    if (_file.empty()) return;
+    try {
+        Database();
+    } catch (const std::exception& error) {
+        Fail("cannot use the device file {}: {}", _file.string(), error.what());
+    }
+}
 
 DeviceStore::~DeviceStore() = default;
 
@@ -39,7 +49,11 @@ SQLite::Database& DeviceStore::Database() {
     if (_file.has_parent_path()) fs::create_directories(_file.parent_path());
     auto database = std::make_unique<SQLite::Database>(_file.empty() ? ":memory:" : _file.string(),
                                                        SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
-    if (!_file.empty()) fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
+    if (!_file.empty()) {
+        if (sqlite3_db_readonly(database->getHandle(), "main")) Fail("it is read-only");
+        if (database->execAndGet("PRAGMA quick_check").getString() != "ok") Fail("it is damaged");
+        fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
+    }
     database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA secure_delete = ON;"
         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");

@@ -14,7 +14,8 @@ namespace ww {
 /// What the client keeps on the device, by key. The file holds the sign-in secrets, so only its owner may read it.
 class DeviceStore {
 public:
-    /// An empty path keeps everything in memory. The file is opened at first use.
+    /// An empty path keeps everything in memory. A file that is damaged or cannot be written stops the program,
+    /// untouched.
     explicit DeviceStore(std::filesystem::path file);
     ~DeviceStore();
 
