@@ -71,6 +71,14 @@ TEST_F(AbilityTabTest, WhatIsBoughtAndSwappedIsSavedOnLeavingAndAResetGivesItBac
     EXPECT_EQ(Points(), 5);
 }
 
+TEST_F(AbilityTabTest, WhatIsBoughtIsSavedWhenTheProgramQuitsOnTheTab) {
+    Do("Buy", "Tier0/Option1");
+    Restart();
+    EnterLobby();
+    EXPECT_TRUE(Has(301));
+    EXPECT_EQ(Points(), 4);
+}
+
 TEST_F(AbilityTabTest, ThePopupOffersOnlyWhatTheTreeAllows) {
     Do("Buy", "Tier0/Option1");
     Do("Buy", "Tier1/Option1");

@@ -2,6 +2,7 @@
 
 #include "backend/signals.h"
 #include "engine/async/signal_bus.h"
+#include "engine/device/device.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/ui/scroll_view.h"
@@ -51,6 +52,11 @@ void AbilityTab::PreInit() {
     MainSceneTab::PreInit();
     _headerTab->PreInit();
     _signals->Subscribe<AbilityUpdateSignal>(this, &AbilityTab::Recount);
+    // Going to the background or quitting leaves the tab as surely as another tab does.
+    Device::Get().pauseChanged.Subscribe(this, [this](bool paused) {
+        if (paused) _abilities->Save();
+    });
+    Device::Get().quitting.Subscribe(this, [this] { _abilities->Save(); });
 }
 
 void AbilityTab::Init() {
