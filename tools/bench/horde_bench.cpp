@@ -18,7 +18,8 @@ double ThreadSeconds() {
 }
 
 /// One whole frame of the real battle, with one physics step, up to the filled vertex batch: N enemies packed round
-/// the hero, N pickups on the ground, and six evolved weapons hitting. Nobody dies, so the load holds.
+/// the hero, N pickups on the ground, and six evolved weapons hitting. Nobody dies, so the load holds: none of the six
+/// kills outright, as the evolved Kraken does, which would leave a small crowd emptied long before a large one.
 void HordeFrame(benchmark::State& state) {
     using enum SkillID;
     const int count = static_cast<int>(state.range(0));
@@ -31,7 +32,7 @@ void HordeFrame(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         Battle().GenerateItemData(
             Drops::Exp(Direction(Random::Range(0.f, 360.f)) * Random::Range(4.f, 16.f), 1, "Exp1"));
-    for (const SkillID id : {IA_Kunai, IA_Shield, IA_Defender, IA_Fireball, IA_IceBall, IA_Kraken})
+    for (const SkillID id : {IA_Kunai, IA_Shield, IA_Defender, IA_Fireball, IA_IceBall, IA_ElectricBall})
         sandbox.Give(id, SkillBase::kEvolvedLevel);
     driver.Wait(6);
 
@@ -49,6 +50,7 @@ void HordeFrame(benchmark::State& state) {
     state.counters["quads"] = list.QuadCount();
     state.counters["drawCalls"] = list.DrawCalls();
     if (Errors::Count() > 0) state.SkipWithError("the battle had errors");
+    if (std::ssize(Battle().TargetEntity()) != count) state.SkipWithError("the crowd thinned");
 }
 BENCHMARK(HordeFrame)->Arg(250)->Arg(1000)->Arg(2000)->Iterations(1500)->Unit(benchmark::kMillisecond);
 
