@@ -18,9 +18,7 @@ protected:
     GeneratorTest() {
         SignIn();
         Get<ConsumableModel>().gold = 0;
-        // Experience must not bring the level-up popup into the way.
-        Get<PlayerModel>().level = 60;
-        Get<PlayerModel>().exp = LevelData::Get().ExpList.at(59);
+        AtTopLevel();
         EnterLobby();
     }
 

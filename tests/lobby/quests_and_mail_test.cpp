@@ -23,9 +23,7 @@ class LobbyTest : public GameTest {
 protected:
     LobbyTest() {
         SignIn();
-        // Experience must not bring the level-up popup into the way.
-        Get<PlayerModel>().level = 60;
-        Get<PlayerModel>().exp = LevelData::Get().ExpList.at(59);
+        AtTopLevel();
         EnterLobby();
     }
 

@@ -39,9 +39,7 @@ class StoreTest : public GameTest {
 protected:
     StoreTest() {
         SignIn();
-        // Experience must not bring the level-up popup into the way.
-        Get<PlayerModel>().level = 60;
-        Get<PlayerModel>().exp = LevelData::Get().ExpList.at(59);
+        AtTopLevel();
         Get<ConsumableModel>().gold = 10'000;
         Get<ConsumableModel>().dia = 1'000;
         EnterLobby();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/models/player_model.h"
+#include "data/config/level_data.h"
 #include "driver/game_driver.h"
 #include "support/world_test.h"
 
@@ -15,6 +17,13 @@ struct WithDataFolder {
 class GameTest : public ErrorFreeTest, public WithDataFolder, public GameDriver {
 protected:
     GameTest() : GameDriver(ProgramOptions{.dataFolder = dataFolder.Path(), .seed = 1}) {}
+
+    /// Puts the signed-in player at the top level, so that no level-up popup comes into the way of a tap.
+    void AtTopLevel() {
+        const auto& levels = LevelData::Get().ExpList;
+        Get<PlayerModel>().level = static_cast<int>(levels.size());
+        Get<PlayerModel>().exp = levels.back();
+    }
 };
 
 }  // namespace ww
