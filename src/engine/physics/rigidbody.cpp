@@ -51,6 +51,7 @@ void Rigidbody::Accelerate() {
 }
 
 void Rigidbody::OnEnable() {
+    DrawGroup::OnEnable();
     World::Use<PhysicsSystem>().Add(*this);
 }
 

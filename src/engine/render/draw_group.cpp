@@ -3,9 +3,9 @@
 namespace ww {
 namespace {
 
-Vec2 OffsetOf(const Object* object) {
-    const Ref<DrawGroup> group = object ? object->GetInParent<DrawGroup>() : nullptr;
-    return group ? group->DrawOffset() : Vec2{};
+Ref<DrawGroup> GroupAbove(const Object& object) {
+    const Ref<Object> parent = object.Parent();
+    return parent ? parent->GetInParent<DrawGroup>() : nullptr;
 }
 
 }  // namespace
@@ -13,11 +13,21 @@ Vec2 OffsetOf(const Object* object) {
 WW_COMPONENT(DrawGroup);
 
 Vec2 DrawGroup::DrawOffset() const {
-    return OffsetOf(Self().Parent().Get());
+    const DrawGroup* outer = _outer.Get();
+    return outer ? outer->DrawOffset() : Vec2{};
+}
+
+void DrawGroup::OnEnable() {
+    _outer = GroupAbove(Self());
+}
+
+void DrawGroup::OnParentChanged(Object&, Keep) {
+    if (IsLive()) _outer = GroupAbove(Self());
 }
 
 Vec2 DrawnPosition(const Object& object) {
-    return object.Position() + OffsetOf(&object);
+    const Ref<DrawGroup> group = object.GetInParent<DrawGroup>();
+    return object.Position() + (group ? group->DrawOffset() : Vec2{});
 }
 
 }  // namespace ww

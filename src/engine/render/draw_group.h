@@ -10,6 +10,14 @@ class DrawGroup : public Component {
 public:
     /// From the object's true position to where it is drawn in this frame.
     virtual Vec2 DrawOffset() const;
+
+protected:
+    void OnEnable() override;
+    void OnParentChanged(Object& moved, Keep keep) override;
+
+private:
+    /// The group around this one, found when it comes on or moves in the tree.
+    Ref<DrawGroup> _outer;
 };
 
 /// Where the object is drawn in this frame. A camera that follows a body follows this, or the body would judder.

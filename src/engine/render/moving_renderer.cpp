@@ -16,6 +16,7 @@ public:
             if (!renderer) return true;
             renderer->_moving =
                 renderer->IsLive() && renderer->Advance(renderer->unscaled ? Time::RealDelta() : Time::Delta());
+            if (!renderer->_moving) renderer->SetIdle(true);
             return !renderer->_moving;
         });
     }
@@ -30,6 +31,7 @@ void MovingRenderer::Describe(Schema& schema) {
 }
 
 void MovingRenderer::Wake() {
+    SetIdle(false);
     if (!std::exchange(_moving, true)) World::Use<MovingRendererSystem>().Add(*this);
 }
 

@@ -4,9 +4,11 @@
 
 namespace ww {
 
-/// A renderer that changes by itself, after all else in the frame has moved. It costs nothing while it sleeps.
+/// A renderer that changes by itself, after all else in the frame has moved. It shows nothing and costs nothing while
+/// it sleeps.
 class MovingRenderer : public Renderer {
 public:
+    MovingRenderer() { SetIdle(true); }
     void Describe(Schema& schema) override;
 
     /// Runs on real time, as anything over a paused battle must.

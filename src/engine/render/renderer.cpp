@@ -14,7 +14,7 @@ struct Shared {
 bool UnderOverlay(const Object& object) {
     for (const Object* at = &object; at; at = at->Parent().Get())
         for (const auto& component : at->Components())
-            if (dynamic_cast<const OverlayRoot*>(component.get())) return true;
+            if (FastCast<const OverlayRoot>(component.get())) return true;
     return false;
 }
 
@@ -40,11 +40,23 @@ void Renderer::SetEffectOpacity(float opacity) {
 
 void Renderer::OnEnable() {
     _group = Self().GetInParent<DrawGroup>();
-    if (!UnderOverlay(Self())) PerRun<WorldPainter>().Add(*this);
+    _inWorld = !UnderOverlay(Self());
+    SetIdle(_idle);
 }
 
 void Renderer::OnDisable() {
-    PerRun<WorldPainter>().Remove(*this);
+    _inWorld = false;
+    SetIdle(_idle);
+}
+
+void Renderer::SetIdle(bool idle) {
+    _idle = idle;
+    const bool painted = _inWorld && !idle;
+    if (painted == (_slot >= 0)) return;
+    if (painted)
+        PerRun<WorldPainter>().Add(*this);
+    else
+        PerRun<WorldPainter>().Remove(*this);
 }
 
 void Renderer::OnParentChanged(Object&, Keep) {

@@ -43,6 +43,9 @@ protected:
     void OnDisable() override;
     void OnParentChanged(Object& moved, Keep keep) override;
 
+    /// An idle renderer shows nothing for now, and the painter does not look at it until it is busy again.
+    void SetIdle(bool idle);
+
     /// The colour, the effect opacity and the blending.
     Paint BasePaint(float alpha) const;
     /// How far the body that carries this is drawn from its true position.
@@ -62,6 +65,9 @@ private:
     uint32_t _serial;
     /// Its place in the painter's list.
     int _slot = -1;
+    /// Live, and drawn by the painter rather than by a canvas.
+    bool _inWorld = false;
+    bool _idle = false;
 };
 
 }  // namespace ww

@@ -139,7 +139,7 @@ struct ComponentType {
 
 template <class T>
 bool IsA(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    return FastCast<const T>(&component) != nullptr;
 }
 
 /// Lets templates use a component class under another name than its own. Goes in the class's source file.

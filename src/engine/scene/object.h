@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -18,6 +21,28 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// Which pose stays as it is when an object changes parent.
 enum class Keep { World, Local };
+
+/// `dynamic_cast<T*>`, remembered for each class that is asked about. A cast that fails walks the whole class tree and
+/// compares names, and a crowd's hits and drawings ask thousands of times a frame.
+template <class T, class Base>
+T* FastCast(Base* base) {
+    constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+    };
+    thread_local std::vector<Known> known;
+    if (!base) return nullptr;
+    const std::type_info* type = &typeid(*base);
+    const auto at = [base](std::ptrdiff_t offset) {
+        return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(base)) + offset);
+    };
+    for (const Known& entry : known)
+        if (entry.type == type) return entry.offset == kNotA ? nullptr : at(entry.offset);
+    T* cast = dynamic_cast<T*>(base);
+    known.push_back({type, cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(base) : kNotA});
+    return cast;
+}
 
 /// A node of the scene tree: a name, a 2D pose, components and children. Its parent owns it; keep a `Ref` to it.
 class Object final : public Tracked {
@@ -71,7 +96,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : _components)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = FastCast<T>(component.get())) return found;
         return nullptr;
     }
 
@@ -95,7 +120,7 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<Ref<T>> all;
         for (Component* component : SubtreeComponents(search))
-            if (T* found = dynamic_cast<T*>(component)) all.emplace_back(found);
+            if (T* found = FastCast<T>(component)) all.emplace_back(found);
         return all;
     }
 

@@ -121,6 +121,33 @@ TEST_F(Renderers, TheCameraMapsBetweenWorldViewportAndScreen) {
     EXPECT_FALSE(Camera::Main());
 }
 
+TEST_F(Renderers, AGroupInsideABodyIsShiftedWithIt) {
+    Object& body = Object::Create("Body");
+    body.Add<Lagging>();
+    Object& figure = Object::Create("Figure", &body);
+    figure.Add<DrawGroup>();
+    Square(1, {2, 0}, &figure);
+    ExpectCovered({{1, -0.5f}, {2, 0.5f}});
+    figure.SetParent(nullptr);
+    ExpectCovered({{1.5f, -0.5f}, {2.5f, 0.5f}});
+}
+
+TEST_F(Renderers, AParticleSystemThatHasGoneQuietShowsAgainWhenReplayed) {
+    Object& burst = Make(R"(<object><ParticleSystem sprite="particle/square" burst="1" duration="0" speed="0"
+        size="1" lifetime="0.5"/></object>)");
+    auto& particles = *burst.Get<ParticleSystem>();
+    RunSeconds(1);
+    ASSERT_FALSE(particles.IsPlaying());
+    EXPECT_THAT(Marks(), ElementsAre());
+    particles.Play();
+    RunFrames();
+    ExpectCovered(Rect::Around({}, {1, 1}));
+    burst.SetActive(false);
+    burst.SetActive(true);
+    RunFrames();
+    ExpectCovered(Rect::Around({}, {1, 1}));
+}
+
 TEST_F(Renderers, ABurstStartsWhereThePoolPlacedItAndFliesByItself) {
     Object& burst = Make(R"(<object><ParticleSystem sprite="particle/square" burst="1" duration="0" spread="0"
         direction="-90" speed="2" gravity="2" size="1" lifetime="1.5"/></object>)");

@@ -43,6 +43,30 @@ TEST_F(ObjectTest, HooksComeInOrderAndSiblingsStayReachableDuringTeardown) {
                                       "disable beside Manager", "destroy"));
 }
 
+/// A second base with data of its own, so that it lies away from the start of the object.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+struct TaggedDiary final : Diary, Tagged {};
+
+TEST_F(ObjectTest, FindsComponentsByBaseClassAgainAndAgain) {
+    Object& object = Object::Create("Object");
+    auto& plain = object.Add<Diary>();
+    auto& tagged = object.Add<TaggedDiary>();
+    Component* const kinds[] = {&plain, &tagged};
+    // The second round is answered from what the first learnt.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(object.Get<Diary>().Get(), &plain);
+        EXPECT_EQ(object.Get<TaggedDiary>().Get(), &tagged);
+        EXPECT_EQ(FastCast<Tagged>(kinds[1]), static_cast<Tagged*>(&tagged));
+        EXPECT_EQ(FastCast<Tagged>(kinds[1])->tag, 7);
+        EXPECT_EQ(FastCast<Tagged>(kinds[0]), nullptr);
+        EXPECT_TRUE(IsA<Tagged>(tagged));
+        EXPECT_FALSE(IsA<TaggedDiary>(plain));
+    }
+}
+
 TEST_F(ObjectTest, ChangingParentKeepsTheWorldPose) {
     for (const Vec2 parentScale : {Vec2{2, 2}, Vec2{-3, 3}}) {
         Object &parent = Object::Create("Parent"), &child = Object::Create("Child");
