@@ -29,6 +29,10 @@ void Collider::OnDisable() {
     World::Use<PhysicsSystem>().Remove(*this);
 }
 
+void Collider::Reshaped() {
+    if (_slot >= 0) World::Use<PhysicsSystem>().Reshape(*this);
+}
+
 Shape Collider::WorldShape() const {
     const Affine& toWorld = Self().Matrix();
     if (toWorld.x == Vec2{} && toWorld.y == Vec2{}) return {};
@@ -36,6 +40,14 @@ Shape Collider::WorldShape() const {
     // A pose that is not a number would upset the search and the solver.
     const Vec2 centre = shape.Centre();
     return std::isfinite(centre.x + centre.y + shape.radius) ? shape : Shape();
+}
+
+void Placement::Refresh(ContactFinder& finder) {
+    const unsigned version = object->PoseVersion();
+    if (version == poseVersion && !reshaped) return;
+    poseVersion = version;
+    reshaped = false;
+    finder.Place(collider->_presence, collider->WorldShape());
 }
 
 void CircleCollider::Describe(Schema& schema) {

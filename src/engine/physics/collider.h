@@ -34,7 +34,7 @@ protected:
 
     template <class T>
     void Reshape(T& field, T value) {
-        _reshaped |= std::exchange(field, value) != value;
+        if (std::exchange(field, value) != value) Reshaped();
     }
 
     /// What a radius is scaled by.
@@ -44,18 +44,30 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    friend class Solver;
+    friend struct Placement;
 
     void OnEnable() final;
     void OnDisable() final;
+    void Reshaped();
     Shape WorldShape() const;
 
-    unsigned _poseVersion = 0;
-    bool _reshaped = true;
+    /// Its place among the physics system's triggers, or in the solver when it is solid; -1 while it is off.
     int _slot = -1;
-    /// Its place in the solver, when it is solid.
-    int _solid = -1;
     Vec2 _offset{};
     Presence _presence;
+};
+
+/// What the physics passes keep of a collider that is switched on, beside one another, so that one whose object has
+/// neither moved nor been reshaped is passed over without a look at the collider or its components.
+struct Placement {
+    Collider* collider = nullptr;
+    const Object* object = nullptr;
+    unsigned poseVersion = 0;
+    bool reshaped = true;
+
+    /// Puts the collider's outline into the finder again if it may have changed.
+    void Refresh(ContactFinder& finder);
 };
 
 class CircleCollider final : public Collider {

@@ -17,46 +17,62 @@ PhysicsSystem::PhysicsSystem()
       _solver(PerRun<LayerMatrix>()),
       _finder(PerRun<LayerMatrix>()) {}
 
-template <class T>
-void PhysicsSystem::Enlist(std::vector<T*>& list, T& member) {
-    member._slot = static_cast<int>(list.size());
-    list.push_back(&member);
+int& PhysicsSystem::SlotOf(Rigidbody* body) {
+    return body->_slot;
+}
+
+int& PhysicsSystem::SlotOf(const Placement& trigger) {
+    return trigger.collider->_slot;
 }
 
 template <class T>
-void PhysicsSystem::Delist(std::vector<T*>& list, T& member) {
-    list.back()->_slot = member._slot;
-    list[member._slot] = list.back();
+void PhysicsSystem::Enlist(std::vector<T>& list, T member) {
+    SlotOf(member) = static_cast<int>(list.size());
+    list.push_back(member);
+}
+
+template <class T>
+void PhysicsSystem::Delist(std::vector<T>& list, int slot) {
+    const T member = list[slot];
+    SlotOf(list.back()) = slot;
+    list[slot] = list.back();
     list.pop_back();
-}
-
-std::vector<Collider*>& PhysicsSystem::ListOf(const Collider& collider) {
-    return collider.IsTrigger() ? _triggers : _solids;
+    SlotOf(member) = -1;
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
-    Enlist(_bodies, body);
+    Enlist(_bodies, &body);
 }
 
 void PhysicsSystem::Remove(Rigidbody& body) {
-    Delist(_bodies, body);
+    Delist(_bodies, body._slot);
 }
 
 void PhysicsSystem::Add(Collider& collider) {
-    Enlist(ListOf(collider), collider);
     Presence& presence = collider._presence;
     presence.collider = &collider;
     presence.serial = ++_lastSerial;
     presence.layer = collider.Self().layer.Index();
-    collider._reshaped = true;
-    if (presence.solid) collider._solid = _solver.Add(presence, collider.Get<Rigidbody>().Get());
+    if (presence.solid)
+        collider._slot = _solver.Add(collider, collider.Get<Rigidbody>().Get());
+    else
+        Enlist(_triggers, Placement{&collider, &collider.Self()});
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
-    Delist(ListOf(collider), collider);
     _finder.Remove(collider._presence);
     collider._presence.serial = 0;
-    if (collider._presence.solid) _solver.Remove(collider._solid);
+    if (collider._presence.solid)
+        _solver.Remove(std::exchange(collider._slot, -1));
+    else
+        Delist(_triggers, collider._slot);
+}
+
+void PhysicsSystem::Reshape(Collider& collider) {
+    if (collider.IsTrigger())
+        _triggers[collider._slot].reshaped = true;
+    else
+        _solver.Reshape(collider._slot);
 }
 
 void PhysicsSystem::Run(Phase phase) {
@@ -70,23 +86,14 @@ void PhysicsSystem::Run(Phase phase) {
 
 void PhysicsSystem::Step() {
     for (Rigidbody* body : _bodies) body->Accelerate();
-    for (Collider* solid : _solids) Refresh(*solid);
-    _solver.Step();
+    _solver.Step(_finder);
     for (Rigidbody* body : _bodies)
         if (!std::exchange(body->_solved, false) && body->_velocity != Vec2{})
             body->SetPosition(body->Position() + body->_velocity * Time::kPhysicsStep);
 
-    for (Collider* solid : _solids) Refresh(*solid);
-    for (Collider* trigger : _triggers) Refresh(*trigger);
+    _solver.Refresh(_finder);
+    for (Placement& trigger : _triggers) trigger.Refresh(_finder);
     _contacts.Deliver(_finder.FindPairs());
-}
-
-void PhysicsSystem::Refresh(Collider& collider) {
-    const unsigned version = collider.Self().PoseVersion();
-    if (version == collider._poseVersion && !collider._reshaped) return;
-    collider._poseVersion = version;
-    collider._reshaped = false;
-    _finder.Place(collider._presence, collider.WorldShape());
 }
 
 void PhysicsSystem::MeasureTravel() {

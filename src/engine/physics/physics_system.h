@@ -17,22 +17,25 @@ public:
     void Remove(Rigidbody& body);
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    /// A switched-on collider's outline has changed, though its object may not have moved.
+    void Reshape(Collider& collider);
 
     void Run(Phase phase) override;
 
 private:
     void Step();
-    void Refresh(Collider& collider);
     void MeasureTravel();
 
+    static int& SlotOf(Rigidbody* body);
+    static int& SlotOf(const Placement& trigger);
     template <class T>
-    static void Enlist(std::vector<T*>& list, T& member);
+    static void Enlist(std::vector<T>& list, T member);
     template <class T>
-    static void Delist(std::vector<T*>& list, T& member);
-    std::vector<Collider*>& ListOf(const Collider& collider);
+    static void Delist(std::vector<T>& list, int slot);
 
     std::vector<Rigidbody*> _bodies;
-    std::vector<Collider*> _solids, _triggers;
+    /// The solids are the solver's.
+    std::vector<Placement> _triggers;
     Solver _solver;
     ContactFinder _finder;
     Contacts _contacts;

@@ -83,14 +83,14 @@ Solver::Solver(const LayerMatrix& matrix) : _matrix(matrix), _world(std::make_un
 
 Solver::~Solver() = default;
 
-int Solver::Add(const Presence& presence, Rigidbody* body) {
+int Solver::Add(Collider& collider, Rigidbody* body) {
     if (_free.empty()) {
         _free.push_back(static_cast<int>(_solids.size()));
         _solids.emplace_back();
     }
     const int index = _free.back();
     _free.pop_back();
-    _solids[index] = {&presence, body};
+    _solids[index] = {{&collider, &collider.Self()}, body};
     return index;
 }
 
@@ -100,27 +100,36 @@ void Solver::Remove(int solid) {
     _free.push_back(solid);
 }
 
-void Solver::Step() {
-    for (Solid& solid : _solids)
-        if (solid.presence) HandOver(solid);
+void Solver::Step(ContactFinder& finder) {
+    for (Solid& solid : _solids) {
+        if (!solid.placement.collider) continue;
+        solid.placement.Refresh(finder);
+        HandOver(solid);
+    }
     _world->Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
     for (Solid& solid : _solids)
         if (solid.dynamic) TakeBack(solid);
 }
 
+void Solver::Refresh(ContactFinder& finder) {
+    for (Solid& solid : _solids)
+        if (solid.placement.collider) solid.placement.Refresh(finder);
+}
+
 void Solver::HandOver(Solid& solid) {
-    const Shape& shape = solid.presence->shape;
+    const Presence& presence = solid.placement.collider->_presence;
+    const Shape& shape = presence.shape;
     if (shape.Empty()) return Discard(solid);
 
     Rigidbody* body = solid.body;
     const bool dynamic = body && body->IsLive() && !body->IsStatic();
     const Shape outline = AroundCentre(shape);
-    const Vec2 position = solid.presence->collider->Position();
+    const Vec2 position = solid.placement.object->Position();
     const Vec2 toObject = position - shape.Centre();
 
     const bool rebuild = !solid.box || dynamic != solid.dynamic || !Alike(outline, solid.outline);
     if (rebuild || position != solid.leftAt || SqrLength(toObject - solid.toObject) > kTolerance * kTolerance) {
-        const Vec2 centre = shape.Centre() + (dynamic ? Nudge(solid.presence->serial) : Vec2{});
+        const Vec2 centre = shape.Centre() + (dynamic ? Nudge(presence.serial) : Vec2{});
         if (rebuild) {
             Discard(solid);
             solid.dynamic = dynamic;
@@ -149,9 +158,10 @@ void Solver::Build(Solid& solid, const Shape& outline, Vec2 position) {
     solid.box = _world->CreateBody(&definition);
     solid.outline = outline;
 
+    const int layer = solid.placement.collider->_presence.layer;
     b2Filter filter;
-    filter.categoryBits = 1 << solid.presence->layer;
-    filter.maskBits = _matrix.Blocks(solid.presence->layer);
+    filter.categoryBits = 1 << layer;
+    filter.maskBits = _matrix.Blocks(layer);
     AddFixture(*solid.box, outline, filter);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/contact_finder.h"
+#include "engine/physics/collider.h"
 
 class b2Body;
 class b2World;
@@ -13,23 +13,28 @@ namespace ww {
 class Rigidbody;
 
 /// Keeps solid colliders out of each other, with one Box2D body for each. Objects own their positions and rigid bodies
-/// their velocities: both are handed to Box2D before a step and taken back after it.
+/// their velocities: both are handed to Box2D before a step and taken back after it. It also keeps the solids' outlines
+/// in the contact finder up to date, in the same passes.
 class Solver {
 public:
     explicit Solver(const LayerMatrix& matrix);
     ~Solver();
 
     /// `body` may be null. The result names the solid until it is removed.
-    int Add(const Presence& presence, Rigidbody* body);
+    int Add(Collider& collider, Rigidbody* body);
     void Remove(int solid);
+    void Reshape(int solid) { _solids[solid].placement.reshaped = true; }
 
-    /// The shapes of the presences must be up to date; those of the bodies that moved are stale afterwards.
-    void Step();
+    /// Brings the solids' outlines in `finder` up to date before the step; those of the bodies that moved are stale
+    /// after it.
+    void Step(ContactFinder& finder);
+    /// Brings the solids' outlines in `finder` up to date.
+    void Refresh(ContactFinder& finder);
 
 private:
     struct Solid {
-        /// Null in a free entry.
-        const Presence* presence = nullptr;
+        /// Its collider is null in a free entry.
+        Placement placement;
         Rigidbody* body = nullptr;
         b2Body* box = nullptr;
         /// The fixture's outline, around the shape's centre.

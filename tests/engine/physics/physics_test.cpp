@@ -200,6 +200,24 @@ TEST_F(PhysicsTest, GrowingOverABodyEntersAndScaleZeroLeaves) {
     EXPECT_THAT(Step(knife), ElementsAre("exit A"));
 }
 
+TEST_F(PhysicsTest, ColliderAtRestThatGrowsIsFoundAlsoWhenAnotherHasLeftBeforeIt) {
+    Body("A", "Enemy", {3, 0});
+    Feeler& leaving = Knife();
+    Feeler& knife = Knife();
+    Object& wall = Spawn("Wall", "Wall", "<BoxCollider/>");
+    Feeler& wallFeeler = wall.Add<Feeler>();
+    RunFrames();
+    EXPECT_THAT(knife.Take(), IsEmpty());
+    EXPECT_THAT(wallFeeler.Take(), IsEmpty());
+
+    leaving.Get<Collider>()->SetEnabled(false);
+    knife.Get<CircleCollider>()->SetRadius(3);
+    wall.Get<BoxCollider>()->SetSize({5, 5});
+    RunFrames();
+    EXPECT_THAT(knife.Take(), ElementsAre("enter A", "stay A"));
+    EXPECT_THAT(wallFeeler.Take(), ElementsAre("ENTER A", "STAY A"));
+}
+
 TEST_F(PhysicsTest, AChildReportsToItsParentOnlyWhenThatIsItsReceiver) {
     Body("Hero", "Hero");
     const auto parentOf = [&](std::string_view attributes) -> Feeler& {
