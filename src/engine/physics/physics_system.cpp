@@ -85,11 +85,13 @@ void PhysicsSystem::Run(Phase phase) {
 }
 
 void PhysicsSystem::Step() {
-    for (Rigidbody* body : _bodies) body->Accelerate();
+    // The solver accelerates the bodies it moves, and the rest are accelerated as they move.
     _solver.Step(_finder);
-    for (Rigidbody* body : _bodies)
-        if (!std::exchange(body->_solved, false) && body->_velocity != Vec2{})
-            body->SetPosition(body->Position() + body->_velocity * Time::kPhysicsStep);
+    for (Rigidbody* body : _bodies) {
+        if (std::exchange(body->_solved, false)) continue;
+        body->Accelerate();
+        if (body->_velocity != Vec2{}) body->SetPosition(body->Position() + body->_velocity * Time::kPhysicsStep);
+    }
 
     _solver.Refresh(_finder);
     for (Placement& trigger : _triggers) trigger.Refresh(_finder);

@@ -54,7 +54,7 @@ private:
     Vec2 _travel{};
     int _slot = -1;
     bool _sleeping = false;
-    /// The solver moves it, for it has a solid collider.
+    /// The solver has accelerated it and moves it in this step, for it has a solid collider.
     bool _solved = false;
 };
 

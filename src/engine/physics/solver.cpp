@@ -142,12 +142,13 @@ void Solver::HandOver(Solid& solid) {
     }
     if (!dynamic) return;
 
+    // Accelerated here, while it is at hand, and only once should it have more than one solid collider.
+    if (!std::exchange(body->_solved, true)) body->Accelerate();
     if (std::exchange(solid.mass, body->mass) != body->mass || rebuild) {
         const b2MassData mass{SolverMass(body->mass), b2Vec2_zero, 0};
         solid.box->SetMassData(&mass);
     }
     solid.box->SetLinearVelocity(ToBox2D(body->_velocity));
-    body->_solved = true;
 }
 
 void Solver::Build(Solid& solid, const Shape& outline, Vec2 position) {

@@ -278,7 +278,7 @@ TEST_F(PhysicsTest, AWallStopsABodyAlsoAfterItHasMovedAndATeleportPassesIt) {
 }
 
 TEST_F(PhysicsTest, ForcesAddUpForOneStepAndSleepOrDeactivationStopsTheBody) {
-    for (const char* collider : {"", "<CircleCollider/>"}) {
+    for (const char* collider : {"", "<CircleCollider/>", "<CircleCollider/><BoxCollider/>"}) {
         const auto contents = fmt::format(R"(<Rigidbody mass="2" gravityScale="0.1"/>{})", collider);
         Rigidbody& bee = *Spawn("Bee", "Default", contents).Get<Rigidbody>();
         bee.AddForce({60, 0});
