@@ -87,6 +87,7 @@ int Solver::Add(Collider& collider, Rigidbody* body) {
     if (_free.empty()) {
         _free.push_back(static_cast<int>(_solids.size()));
         _solids.emplace_back();
+        _outlines.emplace_back();
     }
     const int index = _free.back();
     _free.pop_back();
@@ -101,10 +102,11 @@ void Solver::Remove(int solid) {
 }
 
 void Solver::Step(ContactFinder& finder) {
-    for (Solid& solid : _solids) {
+    for (size_t i = 0; i < _solids.size(); ++i) {
+        Solid& solid = _solids[i];
         if (!solid.placement.collider) continue;
         solid.placement.Refresh(finder);
-        HandOver(solid);
+        HandOver(solid, _outlines[i]);
     }
     _world->Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
     for (Solid& solid : _solids)
@@ -116,7 +118,7 @@ void Solver::Refresh(ContactFinder& finder) {
         if (solid.placement.collider) solid.placement.Refresh(finder);
 }
 
-void Solver::HandOver(Solid& solid) {
+void Solver::HandOver(Solid& solid, Shape& builtOutline) {
     const Presence& presence = solid.placement.collider->_presence;
     const Shape& shape = presence.shape;
     if (shape.Empty()) return Discard(solid);
@@ -127,13 +129,14 @@ void Solver::HandOver(Solid& solid) {
     const Vec2 position = solid.placement.object->Position();
     const Vec2 toObject = position - shape.Centre();
 
-    const bool rebuild = !solid.box || dynamic != solid.dynamic || !Alike(outline, solid.outline);
+    const bool rebuild = !solid.box || dynamic != solid.dynamic || !Alike(outline, builtOutline);
     if (rebuild || position != solid.leftAt || SqrLength(toObject - solid.toObject) > kTolerance * kTolerance) {
         const Vec2 centre = shape.Centre() + (dynamic ? Nudge(presence.serial) : Vec2{});
         if (rebuild) {
             Discard(solid);
             solid.dynamic = dynamic;
             Build(solid, outline, centre);
+            builtOutline = outline;
         } else {
             solid.box->SetTransform(ToBox2D(centre), 0);
         }
@@ -157,7 +160,6 @@ void Solver::Build(Solid& solid, const Shape& outline, Vec2 position) {
     definition.position = ToBox2D(position);
     definition.fixedRotation = true;
     solid.box = _world->CreateBody(&definition);
-    solid.outline = outline;
 
     const int layer = solid.placement.collider->_presence.layer;
     b2Filter filter;

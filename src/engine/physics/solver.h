@@ -32,13 +32,12 @@ public:
     void Refresh(ContactFinder& finder);
 
 private:
-    struct Solid {
+    /// What every pass over the solids reads, in one cache line each.
+    struct alignas(64) Solid {
         /// Its collider is null in a free entry.
         Placement placement;
         Rigidbody* body = nullptr;
         b2Body* box = nullptr;
-        /// The fixture's outline, around the shape's centre.
-        Shape outline;
         /// From the Box2D body to the object.
         Vec2 toObject{};
         /// Where the last step left the object; anything else is a teleport.
@@ -46,8 +45,9 @@ private:
         float mass = 0;
         bool dynamic = false;
     };
+    static_assert(sizeof(Solid) == 64);
 
-    void HandOver(Solid& solid);
+    void HandOver(Solid& solid, Shape& builtOutline);
     void Build(Solid& solid, const Shape& outline, Vec2 position);
     void Discard(Solid& solid);
     void TakeBack(Solid& solid);
@@ -55,6 +55,8 @@ private:
     const LayerMatrix& _matrix;
     std::unique_ptr<b2World> _world;
     std::vector<Solid> _solids;
+    /// The fixtures' outlines, around the shapes' centres, by solid: only the hand-over looks at them.
+    std::vector<Shape> _outlines;
     std::vector<int> _free;
 };
 
