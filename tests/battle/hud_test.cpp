@@ -187,14 +187,40 @@ TEST_F(HudTest, DamageNumbersSpellTheirValueAndCarryTheirMarks) {
         {Default, 1e7f, "Default_1 Default_0 Default_M "},
         {Heal, 0, ""},
     };
-    auto& number = Battle().damageCountObjectPool->GetObject<DamageObject>({});
+    ObjectPool& pool = *Battle().damageCountObjectPool;
+    auto& number = pool.GetObject<DamageObject>({});
     for (const auto& [type, damage, expected] : cases) {
-        number.SetDamageDisplay(type, damage, 1);
+        number.SetDamageDisplay(pool, type, damage, 1);
         std::string shown;
         for (const auto& renderer : number.Self().GetAllInChildren<SpriteRenderer>())
             shown += renderer->sprite.Name().substr(renderer->sprite.Name().rfind('/') + 1) + " ";
         EXPECT_EQ(shown, expected);
     }
+}
+
+TEST_F(HudTest, ANumberRisesAndAKillGrowsThenFallsOnRealTimeBeforeTheyGoBack) {
+    using enum DamageObject::DamageType;
+    ObjectPool& pool = *Battle().damageCountObjectPool;
+    Time::SetScale(0.25f);
+    auto& number = pool.GetObject<DamageObject>({0, 0});
+    number.SetDamageDisplay(pool, Default, 12, 1);
+    auto& kill = pool.GetObject<DamageObject>({2, 0});
+    kill.SetDamageDisplay(pool, InstantKill, 1, 1);
+    const SpriteRenderer& digit = *number.Self().GetAllInChildren<SpriteRenderer>().front();
+    const Object& skull = kill.Self().GetAllInChildren<SpriteRenderer>().front()->Self();
+
+    Wait(0.2f);
+    EXPECT_GT(digit.Self().Position().y, 0.2f);
+    EXPECT_LT(digit.Self().Position().y, 0.5f);
+    EXPECT_GT(digit.Alpha(), 0);
+    EXPECT_GT(skull.Scale().x, 1.1f);
+    EXPECT_EQ(skull.Position().y, 0);
+
+    Wait(0.35f);
+    EXPECT_EQ(pool.PooledObjectCount(), 1);
+    EXPECT_LT(skull.Position().y, -0.1f);
+    Wait(0.5f);
+    EXPECT_EQ(pool.PooledObjectCount(), 0);
 }
 
 TEST_F(HudTest, AChestsPointerStaysOnScreenAndTurnsTowardIt) {

@@ -86,22 +86,12 @@ void GameManagement::WarningAlert(const EnemyInfo& row) {
 void GameManagement::DamageShow(Vec2 position, float finalDamage, float defaultDamage, DamageCause cause) {
     using Type = DamageObject::DamageType;
     auto& number = damageCountObjectPool->GetObject<DamageObject>(position + Vec2{0, 0.3f});
-    Object& object = number.Self();
-    const auto putBack = [this, &object] { damageCountObjectPool->ReturnObject(object); };
+    ObjectPool& pool = *damageCountObjectPool;
     const float amount = std::abs(finalDamage);
-
-    if (cause == DamageCause::Fatal) {
-        object.SetLocalScale({});
-        TweenMove(object, object.Position() - Vec2{0, 0.4f}, 0.6f).SetDelay(0.4f).SetUnscaled();
-        TweenScale(object, 1, 1).SetEase(_instanceEase).SetUnscaled().OnComplete(this, putBack);
-        return number.SetDamageDisplay(Type::InstantKill, amount, 1);
-    }
-
-    object.SetLocalScale(Vec2(1));
-    TweenMove(object, object.Position() + Vec2{0, 0.5f}, 0.5f).SetUnscaled().OnComplete(this, putBack);
-    if (cause == DamageCause::Heal) return number.SetDamageDisplay(Type::Heal, amount, 1);
-    if (cause == DamageCause::Critical) return number.SetDamageDisplay(Type::Critical, amount, 1);
-    number.SetDamageDisplay(Type::Default, amount, std::clamp(ToInt(amount / defaultDamage), 1, 3));
+    if (cause == DamageCause::Fatal) return number.SetDamageDisplay(pool, Type::InstantKill, amount, 1);
+    if (cause == DamageCause::Heal) return number.SetDamageDisplay(pool, Type::Heal, amount, 1);
+    if (cause == DamageCause::Critical) return number.SetDamageDisplay(pool, Type::Critical, amount, 1);
+    number.SetDamageDisplay(pool, Type::Default, amount, std::clamp(ToInt(amount / defaultDamage), 1, 3));
 }
 
 void GameManagement::GenerateItemData(ItemInfo info) {

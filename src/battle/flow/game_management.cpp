@@ -67,7 +67,6 @@ void GameManagement::Describe(Schema& schema) {
     schema.Field("explodeEffectPool", explodeEffectPool);
     schema.Field("volcanicPool", volcanicPool);
     schema.Field("screenFilter", _screenFilter);
-    schema.Field("instanceEase", _instanceEase);
     schema.Field("debugMode", debugMode);
     schema.Field("defaultTimeScale", defaultTimeScale);
     schema.Field("rerollCount", rerollCount);

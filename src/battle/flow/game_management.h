@@ -181,7 +181,6 @@ private:
 
     Ref<VirtualJoystick> _joystick;
     Ref<Image> _screenFilter;
-    Curve _instanceEase;
 
     std::string _stageName;
     std::vector<float> _expUp;

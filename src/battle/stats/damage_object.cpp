@@ -1,5 +1,6 @@
 #include "battle/stats/damage_object.h"
 
+#include "battle/pool/object_pool.h"
 #include "battle/util/sprite_table.h"
 #include "engine/core/per_run.h"
 #include "engine/motion/ease.h"
@@ -13,6 +14,10 @@ using DamageType = DamageObject::DamageType;
 constexpr std::string_view kSigns = "0123456789KM";
 constexpr float kDigitHeight = 0.75f;
 constexpr Color kStrongColor = Color::Hex(0xffee13), kStrongerColor = Color::Hex(0xff7700);
+/// A number rises this far in its time; a kill falls after a pause.
+constexpr float kRise = 0.5f, kRiseSeconds = 0.5f, kFall = 0.4f, kFallFrom = 0.4f, kKillSeconds = 1;
+/// Frame times summed in floats may fall short of an end by a rounding error, which must not add a frame.
+constexpr float kSlack = 1e-4f;
 
 /// A horde shows hundreds of numbers a second, so their sprites are looked up once.
 class Glyphs {
@@ -65,24 +70,36 @@ void DamageObject::Describe(Schema& schema) {
     schema.Field("healLeftOffset", _healLeftOffset);
     schema.Field("healRightOffset", _healRightOffset);
     schema.Field("overlap", _overlap);
+    schema.Field("killGrowth", _killGrowth);
 }
 
-void DamageObject::SetDamageDisplay(DamageType type, float damage, int levelPower) {
-    for (const auto& renderer : _shown) renderer->Self().SetActive(false);
-    _shown.clear();
+void DamageObject::SetDamageDisplay(ObjectPool& pool, DamageType type, float damage, int levelPower) {
+    _pool = &pool;
+    _isKill = type == DamageType::InstantKill;
     _age = 0;
-    if (type == DamageType::InstantKill) return Show(*_instantKillObj, {});
-
-    const Color color = levelPower == 2 ? kStrongColor : levelPower == 3 ? kStrongerColor : kWhite;
-    Spell(type, NumberText(damage), color);
-    if (_shown.empty()) return;
-
-    const Vec2 first = _shown.front()->Self().LocalPosition(), last = _shown.back()->Self().LocalPosition();
-    if (type == DamageType::Critical) Show(*_criticalObj, first + _criticalOffset);
-    if (type == DamageType::Heal) {
-        Show(*_healLeftObj, first + _healLeftOffset);
-        Show(*_healRightObj, last + _healRightOffset);
+    // The last use's places stay in front until the new ones are known.
+    const size_t before = _shown.size();
+    if (_isKill) {
+        Show(*_instantKillObj, {});
+    } else {
+        const Color color = levelPower == 2 ? kStrongColor : levelPower == 3 ? kStrongerColor : kWhite;
+        Spell(type, NumberText(damage), color);
     }
+    if (_shown.size() > before && (type == DamageType::Critical || type == DamageType::Heal)) {
+        const Vec2 first = _shown[before].position, last = _shown.back().position;
+        if (type == DamageType::Critical) Show(*_criticalObj, first + _criticalOffset);
+        if (type == DamageType::Heal) {
+            Show(*_healLeftObj, first + _healLeftOffset);
+            Show(*_healRightObj, last + _healRightOffset);
+        }
+    }
+
+    const auto now = _shown.begin() + static_cast<std::ptrdiff_t>(before);
+    for (auto place = _shown.begin(); place != now; ++place)
+        if (std::ranges::find(now, _shown.end(), place->renderer, &Place::renderer) == _shown.end())
+            place->renderer->Self().SetActive(false);
+    _shown.erase(_shown.begin(), now);
+    Pose();
 }
 
 void DamageObject::Spell(DamageType type, std::string_view text, Color color) {
@@ -105,15 +122,25 @@ void DamageObject::Spell(DamageType type, std::string_view text, Color color) {
 
 void DamageObject::Show(SpriteRenderer& renderer, Vec2 position) {
     renderer.Self().SetActive(true);
-    renderer.Self().SetLocalPosition(position);
-    renderer.SetAlpha(0);
-    _shown.emplace_back(&renderer);
+    _shown.push_back({&renderer, position});
 }
 
 void DamageObject::Update() {
     _age += Time::RealDelta();
+    if (_age + kSlack >= (_isKill ? kKillSeconds : kRiseSeconds)) return _pool->ReturnObject(Self());
+    Pose();
+}
+
+void DamageObject::Pose() {
     const float alpha = AlphaAt(_age);
-    for (const auto& renderer : _shown) renderer->SetAlpha(alpha);
+    const Vec2 shift =
+        _isKill ? Vec2{0, -kFall * Eased(Ease::OutQuad, Clamp01((_age - kFallFrom) / (kKillSeconds - kFallFrom)))}
+                : Vec2{0, kRise * Eased(Ease::OutQuad, Clamp01(_age / kRiseSeconds))};
+    for (const Place& place : _shown) {
+        place.renderer->SetAlpha(alpha);
+        place.renderer->Self().SetLocalPosition(place.position + shift);
+    }
+    if (_isKill) _instantKillObj->Self().SetLocalScale(Vec2(_killGrowth.Evaluate(Clamp01(_age / kKillSeconds))));
 }
 
 }  // namespace ww

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/motion/curve.h"
 #include "engine/scene/component.h"
 
 namespace ww {
 
+class ObjectPool;
 class SpriteRenderer;
 
-/// A floating number, drawn from sprites. It appears and has faded after half a second of real time; whoever takes it
-/// from its pool moves it and gives it back.
+/// A floating number, drawn from sprites. It moves and fades itself on real time, and then goes back to its pool.
 class DamageObject : public Component {
 public:
     /// The names are those of the digits' sprites.
@@ -16,15 +17,24 @@ public:
     void Describe(Schema& schema) override;
 
     /// Rounds up; from five digits on it counts thousands, and then millions. A `levelPower` of 2 or 3 colours the hit
-    /// as a strong or a stronger one.
-    void SetDamageDisplay(DamageType type, float damage, int levelPower);
+    /// as a strong or a stronger one. A number rises for half a second; a kill's skull grows for a second and falls in
+    /// its last 0.6 s. Both have faded after half a second. Then the object goes back to `pool`.
+    void SetDamageDisplay(ObjectPool& pool, DamageType type, float damage, int levelPower);
 
 private:
+    /// One shown sprite, and where the layout puts it before it moves.
+    struct Place {
+        Ref<SpriteRenderer> renderer;
+        Vec2 position;
+    };
+
     void Update() override;
 
     /// Centres the text on the object.
     void Spell(DamageType type, std::string_view text, Color color);
     void Show(SpriteRenderer& renderer, Vec2 position);
+    /// Moves and fades the places to how they look `_age` seconds in.
+    void Pose();
 
     /// The places, from the left.
     std::vector<Ref<SpriteRenderer>> _renderers;
@@ -33,8 +43,14 @@ private:
     Vec2 _criticalOffset{-0.35f, 0.05f}, _healLeftOffset{-0.1f, 0.4f}, _healRightOffset{0.15f, -0.35f};
     /// How far the outlines of neighbouring digits lie over one another.
     float _overlap = 0;
+    /// The skull's scale over its second.
+    Curve _killGrowth;
 
-    std::vector<Ref<SpriteRenderer>> _shown;
+    /// The places move rather than the object, so that each frame touches only what shows. They stay on when the
+    /// object goes back to the pool, and the next use switches off only those that it does not show.
+    std::vector<Place> _shown;
+    Ref<ObjectPool> _pool;
+    bool _isKill = false;
     float _age = 0;
 };
 
