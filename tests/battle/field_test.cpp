@@ -2,6 +2,7 @@
 #include "battle/field/background_manager.h"
 #include "battle/field/scenery.h"
 #include "battle/item/drops.h"
+#include "battle/item/item.h"
 #include "battle/wave/spawn_cone.h"
 #include "support/battle_test.h"
 #include "support/world_test.h"
@@ -82,6 +83,37 @@ TEST_F(FieldTest, PickupsFlyInFromReachEvenFromRightUnderTheHeroAndAMagnetPullsO
     Battle().SetItemRange(9);
     Wait(1);
     EXPECT_EQ(Hero().Gold, 60);
+}
+
+TEST_F(FieldTest, TheHerosReachGoesByWhereAPickupLandedAndForgetsThoseThatFlewOrWentBack) {
+    ObjectPool& pool = *Battle().expObjectPool;
+    const Vec2 heart = Hero().HeartPos();
+    const auto reach = [](float distance) { Battle().SetItemRange(distance / 1.25f); };
+
+    // It hops from where it appears, at random.
+    const Vec2 origin{0, 4};
+    Battle().GenerateItemData(Drops::Exp(origin, 1, "Exp1"));
+    Wait(0.5f);
+    const Item& hopped = *pool.GetActiveObjects<Item>().front();
+    const float there = Distance(heart, hopped.Info().Position), before = Distance(heart, origin);
+    reach((there + before) / 2);
+    EXPECT_EQ(hopped.IsFlying(), there < before);
+    reach(0.1f);
+    pool.ReturnAllObject();
+    reach(20);
+    EXPECT_EQ(pool.PooledObjectCount(), 0);
+
+    // Four of six fly at once, and the two left are still found after the gaps close.
+    for (const float x : {2.f, 2.5f, 3.f, 3.5f, 6.f, 8.f}) {
+        ItemInfo orb = Drops::Exp({x, 0}, 1, "Exp1");
+        orb.IgnoreAnim = true;
+        Battle().GenerateItemData(orb);
+    }
+    for (const auto& [distance, left] : {std::pair{4.f, 2}, {7.f, 1}, {9.f, 0}}) {
+        reach(distance);
+        Wait(1);
+        EXPECT_EQ(pool.PooledObjectCount(), left) << distance;
+    }
 }
 
 TEST_F(FieldTest, ATouchBreaksABoxWhichLeavesOnePickup) {

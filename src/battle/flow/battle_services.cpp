@@ -95,7 +95,7 @@ void GameManagement::DamageShow(Vec2 position, float finalDamage, float defaultD
 }
 
 void GameManagement::GenerateItemData(ItemInfo info) {
-    ItemManager::AddItemInfo(std::move(info));
+    itemManager->AddItemInfo(std::move(info));
 }
 
 float GameManagement::ItemRange() const {

@@ -2,6 +2,7 @@
 
 #include "battle/entity/player.h"
 #include "battle/flow/game_management.h"
+#include "battle/item/item_manager.h"
 #include "battle/item/treasure_alert.h"
 #include "battle/pool/object_pool.h"
 #include "battle/util/battle_sound.h"
@@ -60,6 +61,7 @@ void Item::Init(ItemInfo info) {
 }
 
 void Item::OnDisable() {
+    if (_manager) _manager->Lift(*this);
     KillTweens(Self());
     KillTweens(*_image);
     HideExtras();

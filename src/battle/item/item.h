@@ -8,6 +8,7 @@ namespace ww {
 
 class Animator;
 class Item;
+class ItemManager;
 class ParticleSystem;
 class Player;
 class SpriteRenderer;
@@ -51,6 +52,8 @@ public:
     void SettingSpecialEffectColor();
 
 private:
+    friend class ItemManager;
+
     void OnDisable() override;
     void PopOut();
     void Land();
@@ -68,6 +71,9 @@ private:
     /// Still popping out; a flight waits for that.
     bool _isAnimated = false;
     bool _ignore = false;
+    /// The manager that may still send it to the hero, and its place on that manager's list, or -1.
+    Ref<ItemManager> _manager;
+    int _lyingAt = -1;
 };
 
 }  // namespace ww

@@ -27,11 +27,18 @@ void ItemManager::Init(Player& player) {
 
 void ItemManager::AddItemInfo(ItemInfo info) {
     const Vec2 position = info.Position;
-    if (!InGameUtil::NeedClampedPos(position)) Battle().expObjectPool->GetObject<Item>(position).Init(std::move(info));
+    if (InGameUtil::NeedClampedPos(position)) return;
+    Item& item = Battle().expObjectPool->GetObject<Item>(position);
+    item.Init(std::move(info));
+    item._manager = this;
+    item._lyingAt = static_cast<int>(_lying.size());
+    _lying.push_back({position, &item});
 }
 
 void ItemManager::GetItem(Item& item) {
     item.FlyTo(*_player, _ease, std::min(0.125f * Distance(_player->Position(), item.Info().Position), 0.35f));
+    // A flight is not stopped, so the checks may pass it by.
+    if (item.IsFlying()) Lift(item);
 }
 
 void ItemManager::Magnet() {
@@ -40,20 +47,35 @@ void ItemManager::Magnet() {
     });
 }
 
-bool ItemManager::Reaches(Vec2 from, const Item& item) const {
+bool ItemManager::Reaches(Vec2 from, Vec2 position) const {
     const float reach = pickupRange * 1.25f;
-    return SqrLength(item.Info().Position - from) < reach * reach;
+    return SqrLength(position - from) < reach * reach;
 }
 
 void ItemManager::CheckItemConsume() {
     if (!_player) return;
-    Battle().expObjectPool->ForEachActive<Item>([&, heart = _player->HeartPos()](Item& item) {
-        if (Reaches(heart, item)) GetItem(item);
-    });
+    if (_gaps * 2 > _lying.size()) CloseGaps();
+    const Vec2 heart = _player->HeartPos();
+    // By index, as a flight that starts here lifts its pickup.
+    for (size_t i = 0; i < _lying.size(); ++i)
+        if (Item* item = _lying[i].item; item && Reaches(heart, _lying[i].position)) GetItem(*item);
 }
 
 void ItemManager::CheckTargetItemConsume(Item& item) {
-    if (Reaches(_player->Position(), item)) GetItem(item);
+    if (item._lyingAt >= 0) _lying[item._lyingAt].position = item.Info().Position;
+    if (Reaches(_player->Position(), item.Info().Position)) GetItem(item);
+}
+
+void ItemManager::Lift(Item& item) {
+    if (item._lyingAt < 0) return;
+    _lying[std::exchange(item._lyingAt, -1)].item = nullptr;
+    ++_gaps;
+}
+
+void ItemManager::CloseGaps() {
+    std::erase_if(_lying, [](const Lying& lying) { return !lying.item; });
+    for (size_t i = 0; i < _lying.size(); ++i) _lying[i].item->_lyingAt = static_cast<int>(i);
+    _gaps = 0;
 }
 
 void ItemEater::ChangeColliderSize(float size) {
