@@ -95,8 +95,9 @@ void Scheduler::Resume(std::vector<Waiting>& queue) {
     _resuming.swap(queue);
     for (Waiting& waiting : _resuming) {
         const double now = waiting.kind == Wait::Kind::RealSeconds ? clock.realNow : clock.now;
-        const bool early = timed && (waiting.frame == clock.frame || now < waiting.due);
-        if (early && !waiting.task->ended && waiting.task->owner)
+        // An early one waits on without a look at its task, which lies elsewhere in memory: one that has ended
+        // meanwhile has let go of its coroutine already, or does so when it is due.
+        if (timed && (waiting.frame == clock.frame || now < waiting.due))
             queue.push_back(std::move(waiting));
         else
             Step(std::move(waiting.task));
