@@ -184,7 +184,11 @@ bool EntityBase::Step() {
 
 Routine EntityBase::ClampRoutine() {
     while (true) {
-        if (!skipClamp && Battle().isFinalClamp()) SetPosition(Battle().finalRect().Clamp(Position(), kClampSlack));
+        if (!skipClamp && Battle().isFinalClamp()) {
+            const Vec2 position = Position(), inside = Battle().finalRect().Clamp(position, kClampSlack);
+            // Nearly every body is inside, and putting it where it is would only cost time.
+            if (inside != position) SetPosition(inside);
+        }
         co_await NextFrame();
     }
 }
