@@ -48,7 +48,8 @@ void ObjectPool::ReturnObject(Object& object) {
     Slot& slot = SlotOf(object);
     if (std::exchange(slot.idle, true)) return;
     _idle.push_back(&slot);
-    std::erase(_taken, &slot);
+    // A slot is out at most once, and mostly among the first taken: a search and a block move beat a sweep.
+    if (const auto taken = std::ranges::find(_taken, &slot); taken != _taken.end()) _taken.erase(taken);
     object.SetActive(false);
     object.SetParent(&Self());
 }
