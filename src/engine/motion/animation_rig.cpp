@@ -10,7 +10,7 @@ namespace {
 template <class T>
 void BlendAs(const Accessor& field, const void* from, const void* to, float t) {
     const T value = Lerp(*static_cast<const T*>(from), *static_cast<const T*>(to), t);
-    field.set(&value);
+    field.Set(&value);
 }
 
 Object& Follow(Object& root, std::string_view path, const Place& place) {
@@ -81,7 +81,7 @@ AnimationRig::Channel AnimationRig::Bind(const AnimationChannel& channel, Object
     if (bound.field.Is<float>()) bound.blend = BlendAs<float>;
     if (bound.field.Is<Vec2>()) bound.blend = BlendAs<Vec2>;
     if (bound.field.Is<Color>()) bound.blend = BlendAs<Color>;
-    bound.rest = bound.field.make(nullptr);
+    bound.rest = bound.field.Make(nullptr);
     return bound;
 }
 
@@ -114,7 +114,7 @@ void AnimationRig::ReadKeyValues(const AnimationTrack& track) const {
     if (track.type) track.place.Fail("this field has another type on another object");
     for (const auto& key : track.keys) {
         const Source source(key.text, track.place);
-        key.value = field.make(&source);
+        key.value = field.Make(&source);
     }
     track.type = field.type;
 }
@@ -145,13 +145,13 @@ void AnimationRig::Hold(std::span<const AnimationState* const> states, unsigned 
             continue;
         }
         _held.erase(_held.begin() + static_cast<ptrdiff_t>(i));
-        if (!held.track->keep && held.channel->owner) held.channel->field.set(held.channel->rest.get());
+        if (!held.track->keep && held.channel->owner) held.channel->field.Set(held.channel->rest.get());
         if (_version != version) return;
     }
     for (const Held& held : wanted) {
         const auto before = std::ranges::find(_held, held.channel, &Held::channel);
         if ((before == _held.end() || before->track->keep) && held.channel->owner)
-            held.channel->field.get(held.channel->rest.get());
+            held.channel->field.Get(held.channel->rest.get());
     }
     _held = std::move(wanted);
 }
@@ -175,7 +175,7 @@ void AnimationRig::Write(std::span<const float> times) {
         } else if (const int key = next == 0 ? 0 : static_cast<int>(next) - 1;
                    key != held.settledKey || held.contested) {
             held.settledKey = key;
-            channel.field.set(keys[key].value.get());
+            channel.field.Set(keys[key].value.get());
         }
     }
 }

@@ -65,7 +65,7 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::Describe(Schema& schema) {
-    schema.Property("controller", this, &Animator::Controller, &Animator::SetController);
+    schema.Property<&Animator::Controller, &Animator::SetController>("controller", this);
     schema.Field("speed", speed);
     schema.Field("unscaled", unscaled);
 }

@@ -9,8 +9,8 @@ WW_COMPONENT(BoxCollider);
 WW_COMPONENT(EdgeCollider);
 
 void Collider::Describe(Schema& schema) {
-    schema.Property("trigger", this, &Collider::IsTrigger, &Collider::SetTrigger);
-    schema.Property("offset", this, &Collider::Offset, &Collider::SetOffset);
+    schema.Property<&Collider::IsTrigger, &Collider::SetTrigger>("trigger", this);
+    schema.Property<&Collider::Offset, &Collider::SetOffset>("offset", this);
     schema.Optional("receiver", receiver);
 }
 
@@ -52,7 +52,7 @@ void Placement::Refresh(ContactFinder& finder) {
 
 void CircleCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
-    schema.Property("radius", this, &CircleCollider::Radius, &CircleCollider::SetRadius);
+    schema.Property<&CircleCollider::Radius, &CircleCollider::SetRadius>("radius", this);
 }
 
 Shape CircleCollider::ShapeIn(const Affine& toWorld, Vec2 centre) const {
@@ -61,7 +61,7 @@ Shape CircleCollider::ShapeIn(const Affine& toWorld, Vec2 centre) const {
 
 void BoxCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
-    schema.Property("size", this, &BoxCollider::Size, &BoxCollider::SetSize);
+    schema.Property<&BoxCollider::Size, &BoxCollider::SetSize>("size", this);
 }
 
 Shape BoxCollider::ShapeIn(const Affine& toWorld, Vec2 centre) const {
@@ -72,9 +72,9 @@ Shape BoxCollider::ShapeIn(const Affine& toWorld, Vec2 centre) const {
 
 void EdgeCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
-    schema.Property("from", this, &EdgeCollider::From, &EdgeCollider::SetFrom);
-    schema.Property("to", this, &EdgeCollider::To, &EdgeCollider::SetTo);
-    schema.Property("radius", this, &EdgeCollider::Radius, &EdgeCollider::SetRadius);
+    schema.Property<&EdgeCollider::From, &EdgeCollider::SetFrom>("from", this);
+    schema.Property<&EdgeCollider::To, &EdgeCollider::SetTo>("to", this);
+    schema.Property<&EdgeCollider::Radius, &EdgeCollider::SetRadius>("radius", this);
 }
 
 Shape EdgeCollider::ShapeIn(const Affine& toWorld, Vec2 centre) const {

@@ -55,7 +55,7 @@ void ParticleSystem::Describe(Schema& schema) {
     schema.Field("colors", colors);
     schema.Field("colorOverLife", colorOverLife);
     schema.Field("sizeOverLife", sizeOverLife);
-    schema.Property("emitting", this, &ParticleSystem::IsEmitting, &ParticleSystem::SetEmitting);
+    schema.Property<&ParticleSystem::IsEmitting, &ParticleSystem::SetEmitting>("emitting", this);
     schema.Handler("Play", this, &ParticleSystem::Play);
     schema.Handler("Stop", this, &ParticleSystem::Stop);
     schema.Handler("Emit", this, &ParticleSystem::Emit);

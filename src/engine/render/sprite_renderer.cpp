@@ -11,8 +11,8 @@ WW_COMPONENT(SpriteRenderer);
 void SpriteRenderer::Describe(Schema& schema) {
     Renderer::Describe(schema);
     schema.Field("sprite", sprite);
-    schema.Property("size", this, &SpriteRenderer::Size, &SpriteRenderer::SetSize);
-    schema.Axes("width", "height", this, &SpriteRenderer::Size, &SpriteRenderer::SetSize);
+    schema.Property<&SpriteRenderer::Size, &SpriteRenderer::SetSize>("size", this);
+    schema.Axes<&SpriteRenderer::Size, &SpriteRenderer::SetSize>("width", "height", this);
     schema.Field("flipX", flipX);
     schema.Field("flipY", flipY);
     schema.Field("tiled", tiled);

@@ -239,12 +239,12 @@ void Object::Describe(Schema& schema) {
     schema.Field("name", name);
     schema.Field("layer", layer);
     schema.Field("tag", tag);
-    schema.Property("active", this, &Object::ActiveSelf, &Object::SetActive);
-    schema.Property("position", this, &Object::LocalPosition, &Object::SetLocalPosition);
-    schema.Property("rotation", this, &Object::LocalRotation, &Object::SetLocalRotation);
-    schema.Property("scale", this, &Object::LocalScale, &Object::SetLocalScale);
-    schema.Axes("x", "y", this, &Object::LocalPosition, &Object::SetLocalPosition);
-    schema.Axes("scaleX", "scaleY", this, &Object::LocalScale, &Object::SetLocalScale);
+    schema.Property<&Object::ActiveSelf, &Object::SetActive>("active", this);
+    schema.Property<&Object::LocalPosition, &Object::SetLocalPosition>("position", this);
+    schema.Property<&Object::LocalRotation, &Object::SetLocalRotation>("rotation", this);
+    schema.Property<&Object::LocalScale, &Object::SetLocalScale>("scale", this);
+    schema.Axes<&Object::LocalPosition, &Object::SetLocalPosition>("x", "y", this);
+    schema.Axes<&Object::LocalScale, &Object::SetLocalScale>("scaleX", "scaleY", this);
 }
 
 }  // namespace ww

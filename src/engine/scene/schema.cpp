@@ -1,7 +1,5 @@
 #include "engine/scene/schema.h"
 
-#include <cstring>
-
 #include "engine/scene/component.h"
 
 namespace ww {
@@ -41,24 +39,16 @@ std::optional<Source> Schema::Take(std::string_view name, bool required) {
     return std::nullopt;
 }
 
-void Schema::Declare(std::string_view name, bool required, void* field, TypeKey type, size_t plainSize,
-                     void (*read)(const Source&, void*)) {
-    if (const auto source = Take(name, required)) {
+void Schema::Declare(std::string_view name, bool required, void* field, void (*read)(const Source&, void*),
+                     const Accessor& keyed) {
+    if (const auto source = Take(name, required))
         read(*source, field);
-    } else if (plainSize > 0 && Seeks(Mode::Accessor, name)) {
-        const auto make = [=](const Source* source) {
-            const std::shared_ptr<void> value(std::memcpy(new std::byte[plainSize], field, plainSize),
-                                              [](void* bytes) { delete[] static_cast<std::byte*>(bytes); });
-            if (source) read(*source, value.get());
-            return value;
-        };
-        _accessor = {type, [=](void* out) { std::memcpy(out, field, plainSize); },
-                     [=](const void* in) { std::memcpy(field, in, plainSize); }, make};
-    }
+    else if (keyed && Seeks(Mode::Accessor, name))
+        _accessor = keyed;
 }
 
 void Schema::DescribeComponent(Schema& schema, Component& component) {
-    schema.Property("enabled", &component, &Component::Enabled, &Component::SetEnabled);
+    schema.Property<&Component::Enabled, &Component::SetEnabled>("enabled", &component);
     component.Describe(schema);
 }
 

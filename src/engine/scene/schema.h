@@ -1,22 +1,32 @@
 #pragma once
 
+#include <cstring>
+
 #include "engine/scene/source.h"
 
 namespace ww {
 
-/// A described field of one live object, as a clip keys it.
+/// A described field of one live object, as a clip keys it. Plain functions of the target, so that writing a field each
+/// frame costs one call and no trip through the heap.
 struct Accessor {
+    using Setter = void (*)(void* target, const void* in);
+
     TypeKey type = nullptr;
-    std::function<void(void*)> get;
-    std::function<void(const void*)> set;
+    /// The owner of the methods, or the field itself.
+    void* target = nullptr;
+    void (*get)(void* target, void* out) = nullptr;
+    Setter set = nullptr;
     /// A new value of the field's type, read from the source unless that is null.
-    std::function<std::shared_ptr<void>(const Source*)> make;
+    std::shared_ptr<void> (*make)(void* target, const Source* source) = nullptr;
 
     explicit operator bool() const { return type != nullptr; }
     template <class T>
     bool Is() const {
         return type == KeyOf<T>();
     }
+    void Get(void* out) const { get(target, out); }
+    void Set(const void* in) const { set(target, in); }
+    std::shared_ptr<void> Make(const Source* source) const { return make(target, source); }
 };
 
 /// What a `Describe` function declares its fields and handlers to. The one declaration serves the loader, clips and
@@ -47,30 +57,32 @@ public:
         Declare(name, value, true);
     }
 
-    /// A value that is read and written through methods.
-    template <class Owner, class Getter, class Setter>
-    void Property(std::string_view name, Owner* owner, Getter get, Setter set) {
-        using T = std::remove_cvref_t<std::invoke_result_t<Getter, Owner*>>;
+    /// A value that is read and written through methods, or through functions that take the owner:
+    ///
+    ///     schema.Property<&Lantern::Fuel, &Lantern::SetFuel>("fuel", this);
+    template <auto get, auto set, class Owner>
+    void Property(std::string_view name, Owner* owner) {
+        using T = std::remove_cvref_t<std::invoke_result_t<decltype(get), Owner*>>;
         if (const auto source = Take(name, false)) {
             std::invoke(set, owner, Read<T>(*source));
         } else if (Seeks(Mode::Accessor, name)) {
-            _accessor = {KeyOf<T>(), [=](void* out) { *static_cast<T*>(out) = std::invoke(get, owner); },
-                         [=](const void* in) { std::invoke(set, owner, *static_cast<const T*>(in)); },
-                         [](const Source* source) { return std::make_shared<T>(source ? Read<T>(*source) : T{}); }};
+            _accessor = {
+                KeyOf<T>(), owner,
+                [](void* target, void* out) { *static_cast<T*>(out) = std::invoke(get, static_cast<Owner*>(target)); },
+                [](void* target, const void* in) {
+                    std::invoke(set, static_cast<Owner*>(target), *static_cast<const T*>(in));
+                },
+                [](void*, const Source* source) -> std::shared_ptr<void> {
+                    return std::make_shared<T>(source ? Read<T>(*source) : T{});
+                }};
         }
     }
 
     /// The two halves of a vector property, each under a name of its own.
-    template <class Owner, class Getter, class Setter>
-    void Axes(std::string_view xName, std::string_view yName, Owner* owner, Getter get, Setter set) {
-        for (const int axis : {0, 1}) {
-            const auto getAxis = [=](Owner* self) { return Vec2(std::invoke(get, self))[axis]; };
-            Property(axis == 0 ? xName : yName, owner, getAxis, [=](Owner* self, float value) {
-                Vec2 vector = std::invoke(get, self);
-                vector[axis] = value;
-                std::invoke(set, self, vector);
-            });
-        }
+    template <auto get, auto set, class Owner>
+    void Axes(std::string_view xName, std::string_view yName, Owner* owner) {
+        Property<&GetAxis<get, 0, Owner>, &SetAxis<get, set, 0, Owner>>(xName, owner);
+        Property<&GetAxis<get, 1, Owner>, &SetAxis<get, set, 1, Owner>>(yName, owner);
     }
 
     /// A method that buttons and animation events call by name.
@@ -123,13 +135,37 @@ private:
     static constexpr bool IsReference(class Prefab*) { return true; }
     static constexpr bool IsReference(void*) { return false; }
 
+    template <auto get, int axis, class Owner>
+    static float GetAxis(Owner* owner) {
+        return Vec2(std::invoke(get, owner))[axis];
+    }
+    template <auto get, auto set, int axis, class Owner>
+    static void SetAxis(Owner* owner, float value) {
+        Vec2 vector = std::invoke(get, owner);
+        vector[axis] = value;
+        std::invoke(set, owner, vector);
+    }
+
+    /// Only a field that can be copied as bytes is keyed.
     template <class T>
     void Declare(std::string_view name, T& value, bool required) {
-        Declare(name, required, &value, KeyOf<T>(), std::is_trivially_copyable_v<T> ? sizeof(T) : 0,
-                [](const Source& source, void* field) { ReadValue(source, *static_cast<T*>(field)); });
+        const auto read = [](const Source& source, void* field) { ReadValue(source, *static_cast<T*>(field)); };
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            Declare(name, required, &value, read,
+                    {KeyOf<T>(), &value, [](void* field, void* out) { std::memcpy(out, field, sizeof(T)); },
+                     [](void* field, const void* in) { std::memcpy(field, in, sizeof(T)); },
+                     [](void* field, const Source* source) -> std::shared_ptr<void> {
+                         auto copy = std::make_shared<T>(*static_cast<const T*>(field));
+                         if (source) ReadValue(*source, *copy);
+                         return copy;
+                     }});
+        } else {
+            Declare(name, required, &value, read, {});
+        }
     }
-    void Declare(std::string_view name, bool required, void* field, TypeKey type, size_t plainSize,
-                 void (*read)(const Source&, void*));
+    /// `keyed` is empty for a field that clips cannot key.
+    void Declare(std::string_view name, bool required, void* field, void (*read)(const Source&, void*),
+                 const Accessor& keyed);
 
     bool Seeks(Mode mode, std::string_view name) const { return _mode == mode && name == _sought; }
     /// While loading: the authored value of this name, once.

@@ -9,7 +9,7 @@ WW_COMPONENT(LocalizedText);
 void LocalizedText::Describe(Schema& schema) {
     Text::Describe(schema);
     schema.Field("table", _key.table);
-    schema.Property("key", this, &LocalizedText::Key, [](LocalizedText* self, TextKey key) { self->SetKey(key); });
+    schema.Property<&LocalizedText::Key, [](LocalizedText* self, TextKey key) { self->SetKey(key); }>("key", this);
     schema.Field("onTextUpdated", onTextUpdated);
 }
 

@@ -6,14 +6,11 @@ WW_COMPONENT(Text);
 
 void Text::Describe(Schema& schema) {
     Graphic::Describe(schema);
-    schema.Property("text", this, &Text::GetText, &Text::SetText);
-    schema.Property("fontSize", this, &Text::FontSize, &Text::SetFontSize);
-    schema.Property(
-        "align", this,
-        [](Text* self) {
-            return Anchors{self->_style.alignment, self->_style.alignment};
-        },
-        [](Text* self, Anchors place) { self->_style.alignment = place.Centre(); });
+    schema.Property<&Text::GetText, &Text::SetText>("text", this);
+    schema.Property<&Text::FontSize, &Text::SetFontSize>("fontSize", this);
+    constexpr auto align = [](Text* self) { return Anchors{self->_style.alignment, self->_style.alignment}; };
+    constexpr auto setAlign = [](Text* self, Anchors place) { self->_style.alignment = place.Centre(); };
+    schema.Property<align, setAlign>("align", this);
     schema.Field("lineSpacing", _style.lineSpacing);
     schema.Field("wrap", _style.wrap);
     schema.Field("rich", _rich);

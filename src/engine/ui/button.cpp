@@ -9,7 +9,7 @@ WW_COMPONENT(Button);
 
 void Control::Describe(Schema& schema) {
     schema.Field("greyed", _greyed);
-    schema.Property("interactable", this, &Control::Interactable, &Control::SetInteractable);
+    schema.Property<&Control::Interactable, &Control::SetInteractable>("interactable", this);
 }
 
 void Control::SetInteractable(bool interactable) {

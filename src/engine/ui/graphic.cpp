@@ -6,8 +6,8 @@ WW_COMPONENT(InvisibleGraphic);
 WW_COMPONENT(RectMask);
 
 void Graphic::Describe(Schema& schema) {
-    schema.Property("color", this, &Graphic::GetColor, &Graphic::SetColor);
-    schema.Property("alpha", this, &Graphic::Alpha, &Graphic::SetAlpha);
+    schema.Property<&Graphic::GetColor, &Graphic::SetColor>("color", this);
+    schema.Property<&Graphic::Alpha, &Graphic::SetAlpha>("alpha", this);
     schema.Field("hitTarget", hitTarget);
     schema.Field("hitPadding", hitPadding);
 }

@@ -31,10 +31,10 @@ WW_COMPONENT(Image);
 
 void Image::Describe(Schema& schema) {
     Graphic::Describe(schema);
-    schema.Property("sprite", this, &Image::GetSprite, &Image::SetAuthoredSprite);
+    schema.Property<&Image::GetSprite, &Image::SetAuthoredSprite>("sprite", this);
     schema.Field("type", type);
     schema.Field("fill", fill);
-    schema.Property("fillAmount", this, &Image::FillAmount, &Image::SetFillAmount);
+    schema.Property<&Image::FillAmount, &Image::SetFillAmount>("fillAmount", this);
     schema.Field("keepAspect", keepAspect);
     schema.Field("spriteScale", spriteScale);
     schema.Field("grey", grey);

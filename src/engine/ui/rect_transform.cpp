@@ -68,16 +68,15 @@ void ReadValue(const Source& source, Anchors& anchors) {
 
 void RectTransform::Describe(Schema& schema) {
     // In this order: what a later one means depends on the earlier ones.
-    schema.Property("dock", this, &RectTransform::GetAnchors, &RectTransform::Dock);
-    schema.Property("anchor", this, &RectTransform::GetAnchors, &RectTransform::SetAnchors);
-    schema.Property(
-        "pivot", this, [](RectTransform* self) { return At(self->_pivot.x, self->_pivot.y); },
-        [](RectTransform* self, const Anchors& point) { self->SetPivot(point.Centre()); });
-    schema.Property("size", this, &RectTransform::Size, &RectTransform::SetUnstretchedSize);
-    schema.Axes("width", "height", this, &RectTransform::Size, &RectTransform::SetUnstretchedSize);
-    schema.Property("position", this, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
-    schema.Axes("x", "y", this, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
-    schema.Property("margin", this, &RectTransform::StretchMargins, &RectTransform::SetStretchMargins);
+    schema.Property<&RectTransform::GetAnchors, &RectTransform::Dock>("dock", this);
+    schema.Property<&RectTransform::GetAnchors, &RectTransform::SetAnchors>("anchor", this);
+    schema.Property<[](RectTransform* self) { return At(self->_pivot.x, self->_pivot.y); },
+                    [](RectTransform* self, const Anchors& point) { self->SetPivot(point.Centre()); }>("pivot", this);
+    schema.Property<&RectTransform::Size, &RectTransform::SetUnstretchedSize>("size", this);
+    schema.Axes<&RectTransform::Size, &RectTransform::SetUnstretchedSize>("width", "height", this);
+    schema.Property<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>("position", this);
+    schema.Axes<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>("x", "y", this);
+    schema.Property<&RectTransform::StretchMargins, &RectTransform::SetStretchMargins>("margin", this);
 }
 
 RectTransform& RectTransform::Of(const Object& object) {

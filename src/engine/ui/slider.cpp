@@ -10,7 +10,7 @@ void Slider::Describe(Schema& schema) {
     Control::Describe(schema);
     schema.Optional("fill", _fill);
     schema.Optional("handle", _handle);
-    schema.Property("value", this, &Slider::Value, &Slider::SetValue);
+    schema.Property<&Slider::Value, &Slider::SetValue>("value", this);
     schema.Field("onValueChanged", onValueChanged);
 }
 
