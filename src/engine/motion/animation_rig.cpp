@@ -8,9 +8,9 @@ namespace ww {
 namespace {
 
 template <class T>
-void BlendAs(const Accessor& field, const void* from, const void* to, float t) {
+void BlendAs(Accessor::Setter set, void* target, const void* from, const void* to, float t) {
     const T value = Lerp(*static_cast<const T*>(from), *static_cast<const T*>(to), t);
-    field.Set(&value);
+    set(target, &value);
 }
 
 Object& Follow(Object& root, std::string_view path, const Place& place) {
@@ -125,12 +125,18 @@ void AnimationRig::Hold(std::span<const AnimationState* const> states, unsigned 
     for (const AnimationState* state : states) {
         if (!state) continue;
         for (const AnimationTrack& track : state->tracks) {
-            Channel* channel = &_channels[track.channel];
-            std::erase_if(wanted, [&](const Held& held) { return held.channel == channel; });
-            const bool contested = channel->blend && std::ranges::any_of(wanted, [&](const Held& held) {
-                                       return held.layer < state->layer && held.channel->owner == channel->owner;
+            const Channel& channel = _channels[track.channel];
+            std::erase_if(wanted, [&](const Held& held) { return held.ChannelIndex() == track.channel; });
+            const bool contested = channel.blend && std::ranges::any_of(wanted, [&](const Held& held) {
+                                       return held.layer < state->layer && held.owner == channel.owner;
                                    });
-            wanted.push_back({channel, &track, state->layer, contested});
+            wanted.push_back({.track = &track,
+                              .owner = channel.owner,
+                              .target = channel.field.target,
+                              .set = channel.field.set,
+                              .blend = channel.blend,
+                              .layer = state->layer,
+                              .contested = contested});
         }
     }
 
@@ -138,20 +144,21 @@ void AnimationRig::Hold(std::span<const AnimationState* const> states, unsigned 
     // A switch that stays keyed is left alone: turning it off and on again has consequences.
     for (size_t i = _held.size(); i-- > 0;) {
         const Held held = _held[i];
-        const auto successor = std::ranges::find(wanted, held.channel, &Held::channel);
-        if (successor != wanted.end() && !held.channel->blend) {
+        const Channel& channel = _channels[held.ChannelIndex()];
+        const auto successor = std::ranges::find(wanted, held.ChannelIndex(), &Held::ChannelIndex);
+        if (successor != wanted.end() && !channel.blend) {
             if (successor->track == held.track && !(enteredLayers >> held.layer & 1))
                 successor->settledKey = held.settledKey;
             continue;
         }
         _held.erase(_held.begin() + static_cast<ptrdiff_t>(i));
-        if (!held.track->keep && held.channel->owner) held.channel->field.Set(held.channel->rest.get());
+        if (!held.track->keep && held.owner) channel.field.Set(channel.rest.get());
         if (_version != version) return;
     }
     for (const Held& held : wanted) {
-        const auto before = std::ranges::find(_held, held.channel, &Held::channel);
-        if ((before == _held.end() || before->track->keep) && held.channel->owner)
-            held.channel->field.Get(held.channel->rest.get());
+        const Channel& channel = _channels[held.ChannelIndex()];
+        const auto before = std::ranges::find(_held, held.ChannelIndex(), &Held::ChannelIndex);
+        if ((before == _held.end() || before->track->keep) && held.owner) channel.field.Get(channel.rest.get());
     }
     _held = std::move(wanted);
 }
@@ -160,22 +167,25 @@ void AnimationRig::Write(std::span<const float> times) {
     const unsigned version = _version;
     for (size_t i = 0; _version == version && i < _held.size(); ++i) {
         Held& held = _held[i];
-        const Channel& channel = *held.channel;
         const auto& keys = held.track->keys;
         const float time = times[held.layer];
-        if (!channel.owner) continue;
 
-        size_t next = 0;
+        size_t next = held.nextKey > 0 && keys[held.nextKey - 1].time > time ? 0 : held.nextKey;
         while (next < keys.size() && keys[next].time <= time) ++next;
-        if (channel.blend && next > 0 && next < keys.size()) {
+        held.nextKey = static_cast<int>(next);
+        const bool between = held.blend && next > 0 && next < keys.size();
+        const int key = next == 0 ? 0 : static_cast<int>(next) - 1;
+        // The owner's flag lies elsewhere in memory: it is read only when there is something to write.
+        if ((!between && key == held.settledKey && !held.contested) || !held.owner) continue;
+
+        if (between) {
             const auto &from = keys[next - 1], &to = keys[next];
             held.settledKey = -1;
-            channel.blend(channel.field, from.value.get(), to.value.get(),
-                          Eased(to.ease, (time - from.time) / (to.time - from.time)));
-        } else if (const int key = next == 0 ? 0 : static_cast<int>(next) - 1;
-                   key != held.settledKey || held.contested) {
+            held.blend(held.set, held.target, from.value.get(), to.value.get(),
+                       Eased(to.ease, (time - from.time) / (to.time - from.time)));
+        } else {
             held.settledKey = key;
-            channel.field.Set(keys[key].value.get());
+            held.set(held.target, keys[key].value.get());
         }
     }
 }

@@ -29,7 +29,8 @@ public:
     void Call(int call) const;
 
 private:
-    using Blend = void (*)(const Accessor& field, const void* from, const void* to, float t);
+    /// Writes the value `t` of the way from one key to the next.
+    using Blend = void (*)(Accessor::Setter set, void* target, const void* from, const void* to, float t);
 
     struct Channel {
         Ref<const Tracked> owner;
@@ -39,14 +40,24 @@ private:
         std::shared_ptr<void> rest;
     };
 
+    /// All that writing a channel reads each frame, in one place: the owner, setter and blend are copies of the
+    /// channel's.
     struct Held {
-        Channel* channel;
+        int ChannelIndex() const { return track->channel; }
+
         const AnimationTrack* track;
+        Ref<const Tracked> owner;
+        void* target;
+        Accessor::Setter set;
+        Blend blend;
         int layer;
         /// A lower layer keys the same owner, perhaps with a field that overlaps this one, so it never settles.
         bool contested;
         /// The key whose value was written last. It is not written again, so game code may overrule it.
         int settledKey = -1;
+        /// The first key after the time written last, where the search for the next time begins: a layer's time only
+        /// goes back when its loop starts over.
+        int nextKey = 0;
     };
 
     struct Handler {

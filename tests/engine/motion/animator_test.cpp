@@ -78,6 +78,36 @@ TEST_F(AnimatorTest, BlendsNumbersAndStepsEverythingElse) {
     EXPECT_FALSE(renderer.sprite == first);
 }
 
+TEST_F(AnimatorTest, ALoopFindsItsKeysFromTheStartEachTimeAround) {
+    Spawn(R"x(<animator><state name="A" length="1" loop="true"><key path="Body" y="0: 0 | 0.5: 10 | end: 0"/></state>
+    </animator>)x");
+    for (int lap = 0; lap < 3; ++lap) {
+        world.Advance(0.75f);
+        EXPECT_NEAR(BodyY(), 5, 1e-3f);
+        world.Advance(0.5f);
+        EXPECT_NEAR(BodyY(), 5, 1e-3f);
+        world.Advance(0.75f);
+    }
+}
+
+TEST_F(AnimatorTest, AStillValueIsLeftToCodeUnlessALowerLayerMovesTheSameObject) {
+    Spawn(R"x(<animator><state name="Still"><key path="Body" y="7"/></state>
+        <state name="Bob" length="1" loop="true"><key path="Body" rotation="0: 0 | end: 10"/></state>
+        <layer index="1"><state name="None"/><state name="Lift"><key path="Body" y="9"/></state></layer>
+    </animator>)x");
+    RunFrames();
+    Child("Body").SetLocalPosition({0, 3});
+    RunFrames(3);
+    EXPECT_EQ(BodyY(), 3);
+
+    animator->Play("Bob");
+    animator->Play("Lift");
+    RunFrames();
+    Child("Body").SetLocalPosition({0, 3});
+    RunFrames();
+    EXPECT_EQ(BodyY(), 9);
+}
+
 TEST_F(AnimatorTest, ALongFrameCallsEveryEventOncePerPassAndCarriesOnIntoTheNextState) {
     Spawn(R"x(<animator>
         <state name="In" next="Loop" events="0: Say(1) | 0.1: Say(2); Say(3)"/>
