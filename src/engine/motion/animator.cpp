@@ -159,7 +159,7 @@ void Animator::SetTrigger(std::string_view name) {
 
 void Animator::Advance(float seconds) {
     for (Playback& playback : _layers)
-        if (playback.state && IsLive()) AdvanceLayer(playback, seconds > 0 ? seconds : 0);
+        if (playback.state && !playback.resting && IsLive()) AdvanceLayer(playback, seconds > 0 ? seconds : 0);
     Pose();
 }
 
@@ -178,7 +178,10 @@ void Animator::AdvanceLayer(Playback& playback, float seconds) {
         if (!atEnd) return;
 
         const auto* transition = FindTransition(state, true);
-        if (!transition && !(state.loop && state.length > 0)) return;
+        if (!transition && !(state.loop && state.length > 0)) {
+            playback.resting = state.transitions.empty();
+            return;
+        }
         seconds = std::max(time - state.length, 0.f) / state.speed;
         if (transition) {
             // Keys that are kept must have reached their last value.

@@ -66,6 +66,8 @@ private:
         unsigned nextEvent = 0;
         /// Counts the states entered, so that a step notices when a handler has played another.
         unsigned visit = 0;
+        /// At the end of a state that neither loops nor has a way out, so that a step would do nothing.
+        bool resting = false;
     };
 
     void OnEnable() override;
