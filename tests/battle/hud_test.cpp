@@ -210,15 +210,15 @@ TEST_F(HudTest, ANumberRisesAndAKillGrowsThenFallsOnRealTimeBeforeTheyGoBack) {
     const Object& skull = kill.Self().GetAllInChildren<SpriteRenderer>().front()->Self();
 
     Wait(0.2f);
-    EXPECT_GT(digit.Self().Position().y, 0.2f);
-    EXPECT_LT(digit.Self().Position().y, 0.5f);
+    EXPECT_GT(DrawnPosition(digit.Self()).y, 0.2f);
+    EXPECT_LT(DrawnPosition(digit.Self()).y, 0.5f);
     EXPECT_GT(digit.Alpha(), 0);
     EXPECT_GT(skull.Scale().x, 1.1f);
-    EXPECT_EQ(skull.Position().y, 0);
+    EXPECT_EQ(DrawnPosition(skull).y, 0);
 
     Wait(0.35f);
     EXPECT_EQ(pool.PooledObjectCount(), 1);
-    EXPECT_LT(skull.Position().y, -0.1f);
+    EXPECT_LT(DrawnPosition(skull).y, -0.1f);
     Wait(0.5f);
     EXPECT_EQ(pool.PooledObjectCount(), 0);
 }

@@ -86,7 +86,7 @@ void DamageObject::SetDamageDisplay(ObjectPool& pool, DamageType type, float dam
         Spell(type, NumberText(damage), color);
     }
     if (_shown.size() > before && (type == DamageType::Critical || type == DamageType::Heal)) {
-        const Vec2 first = _shown[before].position, last = _shown.back().position;
+        const Vec2 first = _shown[before]->Self().LocalPosition(), last = _shown.back()->Self().LocalPosition();
         if (type == DamageType::Critical) Show(*_criticalObj, first + _criticalOffset);
         if (type == DamageType::Heal) {
             Show(*_healLeftObj, first + _healLeftOffset);
@@ -95,9 +95,8 @@ void DamageObject::SetDamageDisplay(ObjectPool& pool, DamageType type, float dam
     }
 
     const auto now = _shown.begin() + static_cast<std::ptrdiff_t>(before);
-    for (auto place = _shown.begin(); place != now; ++place)
-        if (std::ranges::find(now, _shown.end(), place->renderer, &Place::renderer) == _shown.end())
-            place->renderer->Self().SetActive(false);
+    for (auto old = _shown.begin(); old != now; ++old)
+        if (std::ranges::find(now, _shown.end(), *old) == _shown.end()) (*old)->Self().SetActive(false);
     _shown.erase(_shown.begin(), now);
     Pose();
 }
@@ -122,7 +121,8 @@ void DamageObject::Spell(DamageType type, std::string_view text, Color color) {
 
 void DamageObject::Show(SpriteRenderer& renderer, Vec2 position) {
     renderer.Self().SetActive(true);
-    _shown.push_back({&renderer, position});
+    renderer.Self().SetLocalPosition(position);
+    _shown.emplace_back(&renderer);
 }
 
 void DamageObject::Update() {
@@ -132,14 +132,10 @@ void DamageObject::Update() {
 }
 
 void DamageObject::Pose() {
+    _shift = _isKill ? Vec2{0, -kFall * Eased(Ease::OutQuad, Clamp01((_age - kFallFrom) / (kKillSeconds - kFallFrom)))}
+                     : Vec2{0, kRise * Eased(Ease::OutQuad, Clamp01(_age / kRiseSeconds))};
     const float alpha = AlphaAt(_age);
-    const Vec2 shift =
-        _isKill ? Vec2{0, -kFall * Eased(Ease::OutQuad, Clamp01((_age - kFallFrom) / (kKillSeconds - kFallFrom)))}
-                : Vec2{0, kRise * Eased(Ease::OutQuad, Clamp01(_age / kRiseSeconds))};
-    for (const Place& place : _shown) {
-        place.renderer->SetAlpha(alpha);
-        place.renderer->Self().SetLocalPosition(place.position + shift);
-    }
+    for (const auto& renderer : _shown) renderer->SetAlpha(alpha);
     if (_isKill) _instantKillObj->Self().SetLocalScale(Vec2(_killGrowth.Evaluate(Clamp01(_age / kKillSeconds))));
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/motion/curve.h"
-#include "engine/scene/component.h"
+#include "engine/render/draw_group.h"
 
 namespace ww {
 
 class ObjectPool;
 class SpriteRenderer;
 
-/// A floating number, drawn from sprites. It moves and fades itself on real time, and then goes back to its pool.
-class DamageObject : public Component {
+/// A floating number, drawn from sprites as one figure. It moves and fades itself on real time, and then goes back to
+/// its pool.
+class DamageObject : public DrawGroup {
 public:
     /// The names are those of the digits' sprites.
     WW_MEMBER_ENUM(DamageType, Default, Critical, Heal, InstantKill);
@@ -21,19 +22,16 @@ public:
     /// its last 0.6 s. Both have faded after half a second. Then the object goes back to `pool`.
     void SetDamageDisplay(ObjectPool& pool, DamageType type, float damage, int levelPower);
 
-private:
-    /// One shown sprite, and where the layout puts it before it moves.
-    struct Place {
-        Ref<SpriteRenderer> renderer;
-        Vec2 position;
-    };
+    /// The rise or the fall moves only the drawing, so that a frame writes no more than the shown sprites' alpha.
+    Vec2 DrawOffset() const override { return DrawGroup::DrawOffset() + _shift; }
 
+private:
     void Update() override;
 
     /// Centres the text on the object.
     void Spell(DamageType type, std::string_view text, Color color);
     void Show(SpriteRenderer& renderer, Vec2 position);
-    /// Moves and fades the places to how they look `_age` seconds in.
+    /// Moves and fades the figure to how it looks `_age` seconds in.
     void Pose();
 
     /// The places, from the left.
@@ -46,12 +44,13 @@ private:
     /// The skull's scale over its second.
     Curve _killGrowth;
 
-    /// The places move rather than the object, so that each frame touches only what shows. They stay on when the
-    /// object goes back to the pool, and the next use switches off only those that it does not show.
-    std::vector<Place> _shown;
+    /// They stay on when the object goes back to the pool, and the next use switches off only those that it does not
+    /// show.
+    std::vector<Ref<SpriteRenderer>> _shown;
     Ref<ObjectPool> _pool;
     bool _isKill = false;
     float _age = 0;
+    Vec2 _shift{};
 };
 
 }  // namespace ww
