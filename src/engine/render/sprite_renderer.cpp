@@ -29,7 +29,7 @@ Rect SpriteRenderer::LocalRect() const {
 }
 
 bool SpriteRenderer::MayShowIn(const Rect& view) const {
-    if (!sprite || Alpha() <= 0) return false;
+    if (Alpha() <= 0 || !sprite) return false;
     // A box around the pivot holds the drawing however it is flipped.
     const Rect rect = LocalRect();
     const Affine& matrix = Self().Matrix();

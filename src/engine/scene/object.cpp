@@ -223,14 +223,18 @@ void Object::SetRotation(float degrees) {
 }
 
 void Object::MarkMoved() {
-    // A matrix is only ever brought up to date after its parent's, so a stale object has stale descendants.
-    if (std::exchange(_moved, true)) return;
-    for (const auto& child : _children) child->MarkMoved();
+    _moved = true;
+    ++posesChanged;
 }
 
-void Object::UpdateMatrix() const {
+void Object::Settle() const {
+    const Affine* outer = _parent ? &_parent->Matrix() : nullptr;
+    if (outer && _parent->_poseVersion != _outerVersion) _moved = true;
+    _checkedAt = posesChanged;
+    if (!_moved) return;
     const Affine local = Affine::Of(_position, _rotation, _scale);
-    _matrix = _parent ? _parent->Matrix() * local : local;
+    _matrix = outer ? *outer * local : local;
+    if (outer) _outerVersion = _parent->_poseVersion;
     _moved = false;
     ++_poseVersion;
 }

@@ -143,7 +143,7 @@ public:
 
     /// From this object's space to the world.
     const Affine& Matrix() const {
-        if (_moved) UpdateMatrix();
+        if (_checkedAt != posesChanged) Settle();
         return _matrix;
     }
     /// Changes whenever `Matrix` may have.
@@ -175,10 +175,22 @@ private:
     void ExpireSubtree();
     std::vector<Component*> SubtreeComponents(Search search) const;
     void MarkMoved();
-    void UpdateMatrix() const;
+    /// Brings `_matrix` up to date with the local pose and the parent's matrix.
+    void Settle() const;
 
+    /// Counts the changes of local poses and parents anywhere. While it stands still, no matrix needs a second look.
+    static inline uint64_t posesChanged = 1;
+
+    /// Built when it is read after the local pose or the parent's matrix changed. A child notices the second by the
+    /// parent's version, so that a move touches only the object that moved, however many parts hang below it.
     mutable Affine _matrix;
+    /// The value of `posesChanged` when `_matrix` was last known to be up to date.
+    mutable uint64_t _checkedAt = 0;
+    /// Counts the builds of `_matrix`.
     mutable unsigned _poseVersion = 0;
+    /// The parent's `_poseVersion` that `_matrix` was built on.
+    mutable unsigned _outerVersion = 0;
+    /// The local pose or the parent has changed since `_matrix` was built.
     mutable bool _moved = true;
     bool _activeSelf = true;
     bool _active = true;

@@ -84,6 +84,27 @@ TEST_F(ObjectTest, ChangingParentKeepsTheWorldPose) {
     }
 }
 
+TEST_F(ObjectTest, APartFollowsEveryChangeAboveItAndIgnoresOthers) {
+    Object& root = Object::Create("Root");
+    Object& middle = Object::Create("Middle", &root);
+    Object& part = Object::Create("Part", &middle);
+    part.SetLocalPosition({1, 0});
+    EXPECT_EQ(part.Position(), Vec2(1, 0));
+    const unsigned version = part.PoseVersion();
+    Object::Create("Elsewhere").SetPosition({5, 5});
+    EXPECT_EQ(part.PoseVersion(), version);
+
+    root.SetLocalPosition({0, 2});
+    EXPECT_EQ(part.Position(), Vec2(1, 2));
+    EXPECT_NE(part.PoseVersion(), version);
+    middle.SetLocalRotation(90);
+    EXPECT_LT(Distance(part.Position(), {0, 3}), 1e-5f);
+    Object& other = Object::Create("Other");
+    other.SetPosition({10, 0});
+    middle.SetParent(&other, Keep::Local);
+    EXPECT_LT(Distance(part.Position(), {10, 1}), 1e-5f);
+}
+
 TEST_F(ObjectTest, AFlattenedParentLeavesThePoseFinite) {
     Object &parent = Object::Create("Parent"), &child = Object::Create("Child");
     parent.SetLocalScale({0, 0});
