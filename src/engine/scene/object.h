@@ -155,11 +155,6 @@ public:
     /// The attributes that templates set and clips key.
     void Describe(Schema& schema);
 
-    std::string name;
-    /// The collision layer of this object's colliders.
-    CollisionLayer layer;
-    std::string tag;
-
 private:
     friend class Blueprint;
     friend class World;
@@ -181,15 +176,21 @@ private:
     /// Counts the changes of local poses and parents anywhere. While it stands still, no matrix needs a second look.
     static inline uint64_t posesChanged = 1;
 
+    // The pose leads, right after the object's start, so that reading a matrix touches one cache line, and bringing it
+    // up to date usually two.
+    /// The value of `posesChanged` when `_matrix` was last known to be up to date.
+    mutable uint64_t _checkedAt = 0;
     /// Built when it is read after the local pose or the parent's matrix changed. A child notices the second by the
     /// parent's version, so that a move touches only the object that moved, however many parts hang below it.
     mutable Affine _matrix;
-    /// The value of `posesChanged` when `_matrix` was last known to be up to date.
-    mutable uint64_t _checkedAt = 0;
+    Object* _parent = nullptr;
     /// Counts the builds of `_matrix`.
     mutable unsigned _poseVersion = 0;
     /// The parent's `_poseVersion` that `_matrix` was built on.
     mutable unsigned _outerVersion = 0;
+    Vec2 _position{};
+    Vec2 _scale{1, 1};
+    float _rotation = 0;
     /// The local pose or the parent has changed since `_matrix` was built.
     mutable bool _moved = true;
     bool _activeSelf = true;
@@ -197,12 +198,15 @@ private:
     /// Inactive whatever its flag says: while it is being loaded, and once it is destroyed.
     bool _held = false;
     bool _destroyed = false;
-    Vec2 _position{};
-    Vec2 _scale{1, 1};
-    float _rotation = 0;
-    Object* _parent = nullptr;
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+
+public:
+    // Behind the pose, as few hot paths read them.
+    std::string name;
+    /// The collision layer of this object's colliders.
+    CollisionLayer layer;
+    std::string tag;
 };
 
 }  // namespace ww
