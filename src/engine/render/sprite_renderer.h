@@ -23,6 +23,12 @@ public:
     void Draw(DrawList& list, const Affine& toScreen, float alpha) const override;
 
     Sprite sprite;
+
+private:
+    /// Next to the sprite, as culling reads both and nothing else of this class.
+    std::optional<Vec2> _size;
+
+public:
     bool flipX = false, flipY = false;
     bool tiled = false;
     float grey = 0;
@@ -37,8 +43,6 @@ private:
     Rect LocalRect() const;
     Vec2 Mirror() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
     Rect Flipped(const Rect& rect) const { return Affine::Of({}, 0, Mirror()).Bounds(rect); }
-
-    std::optional<Vec2> _size;
 };
 
 }  // namespace ww
