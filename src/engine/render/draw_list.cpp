@@ -58,6 +58,17 @@ void DrawList::Begin(Vec2 screenSize) {
     UpdateClip();
 }
 
+void DrawList::Rearrange(int kept, std::span<const Run> runs) {
+    const auto quad = [this](size_t index) { return _vertices.begin() + static_cast<ptrdiff_t>(index * 4); };
+    _rearranged.assign(_vertices.begin(), quad(kept));
+    for (const Run& run : runs) {
+        if (run.first < static_cast<uint32_t>(kept) || run.first + run.count > static_cast<uint32_t>(QuadCount()))
+            Fail("quads {} to {} are not among those after the first {}", run.first, run.first + run.count, kept);
+        _rearranged.insert(_rearranged.end(), quad(run.first), quad(run.first + run.count));
+    }
+    _vertices.swap(_rearranged);
+}
+
 void DrawList::PushClip(const Rect& area) {
     const Vec2 min = glm::clamp(area.min, Clip().min, Clip().max);
     _clips.push_back({min, glm::clamp(area.max, min, Clip().max)});

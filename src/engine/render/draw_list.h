@@ -91,6 +91,14 @@ public:
     /// than the page's spread: an outlined text is all its glyphs grown, then all of them plain.
     void AddGlyph(const Rect& place, const Rect& rect, const Affine& toScreen, Color color, float grow = 0);
 
+    /// Quads `first` to `first + count - 1`, counted from the start of the frame.
+    struct Run {
+        uint32_t first, count;
+    };
+    /// Keeps the first `kept` quads, and puts the runs of those after them in the order given. A quad that is in no
+    /// run is dropped. Lets a painter draw in the order of memory and sort afterwards.
+    void Rearrange(int kept, std::span<const Run> runs);
+
     /// Four for each quad.
     std::span<const Vertex> Vertices() const { return _vertices; }
     int QuadCount() const { return static_cast<int>(_vertices.size() / 4); }
@@ -112,6 +120,8 @@ private:
 
     Vec2 _screenSize{};
     std::vector<Vertex> _vertices;
+    /// Where `Rearrange` builds the new order; kept for its memory.
+    std::vector<Vertex> _rearranged;
     std::vector<Rect> _clips{Rect{}};
     std::array<int16_t, 4> _packedClip{};
     uint64_t _pagesUsed = 0;

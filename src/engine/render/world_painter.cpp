@@ -38,18 +38,25 @@ void WorldPainter::Remove(Renderer& renderer) {
 void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     const Rect view = camera.View();
     const Rect widened{view.min - kCullMargin, view.max + kCullMargin};
+    const Affine toScreen = camera.ToScreen();
+    list.background = camera.background;
+    const int before = list.QuadCount();
     _seen.clear();
     for (const Renderer* renderer : _live) {
         if (!renderer->MayShowIn(widened)) continue;
+        const int firstQuad = list.QuadCount();
+        renderer->Draw(list, toScreen, 1);
+        if (list.QuadCount() == firstQuad) continue;
         const Component* anchor = renderer->_group.Get();
         const float y = (anchor ? anchor : renderer)->Position().y;
-        _seen.push_back({SortKey(renderer->order, y), renderer->_serial, renderer});
+        _seen.push_back({SortKey(renderer->order, y), renderer->_serial, static_cast<uint32_t>(firstQuad),
+                         static_cast<uint32_t>(list.QuadCount() - firstQuad)});
     }
     std::ranges::sort(_seen, {}, [](const Entry& entry) { return std::pair(entry.key, entry.serial); });
 
-    list.background = camera.background;
-    const Affine toScreen = camera.ToScreen();
-    for (const Entry& entry : _seen) entry.renderer->Draw(list, toScreen, 1);
+    _runs.clear();
+    for (const Entry& entry : _seen) _runs.push_back({entry.firstQuad, entry.quads});
+    list.Rearrange(before, _runs);
 }
 
 }  // namespace ww

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/draw_list.h"
+
 namespace ww {
 
 class Camera;
-class DrawList;
 class Renderer;
 
-/// Knows the live renderers of the world, and draws those that a camera sees from back to front.
+/// Knows the live renderers of the world, and draws those that a camera sees from back to front. Each is drawn the
+/// moment it passes culling, while it is still in the cache, and the quads are put in order afterwards.
 class WorldPainter {
 public:
     void Add(Renderer& renderer);
@@ -21,11 +23,13 @@ private:
         /// The order in the upper half, the depth in the lower.
         uint64_t key;
         uint32_t serial;
-        const Renderer* renderer;
+        /// The quads that the renderer drew.
+        uint32_t firstQuad, quads;
     };
 
     std::vector<Renderer*> _live;
     std::vector<Entry> _seen;
+    std::vector<DrawList::Run> _runs;
 };
 
 }  // namespace ww

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/error.h"
 #include "engine/core/per_run.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_page.h"
@@ -72,6 +73,18 @@ TEST_F(Drawing, QuadsBeyondOneCallAreStillDrawn) {
 TEST_F(Drawing, OnlyTheTilesOnScreenCost) {
     list.AddTiled(dot, Rect::Around({}, {1e6, 1e6}), {}, {}, {100, 100});
     EXPECT_EQ(list.QuadCount(), 4);
+}
+
+TEST_F(Drawing, RearrangingKeepsTheFirstQuadsAndOnlyTheRunsGiven) {
+    for (int mark = 0; mark < 6; ++mark) list.Add({}, Cell(mark), {}, {.tint = Color::Hex(mark << 16)});
+    const DrawList::Run runs[] = {{4, 2}, {1, 1}, {3, 1}};
+    list.Rearrange(1, runs);
+
+    std::vector<int> marks;
+    for (int quad = 0; quad < list.QuadCount(); ++quad) marks.push_back(list.Vertices()[quad * 4].tint[0]);
+    EXPECT_THAT(marks, testing::ElementsAre(0, 4, 5, 1, 3));
+    const DrawList::Run kept[] = {{0, 1}};
+    EXPECT_THROW(list.Rearrange(1, kept), Error);
 }
 
 TEST_F(Drawing, AGlyphIsUprightAndGrowsByItsDistanceField) {
