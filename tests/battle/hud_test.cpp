@@ -193,7 +193,7 @@ TEST_F(HudTest, DamageNumbersSpellTheirValueAndCarryTheirMarks) {
         number.SetDamageDisplay(pool, type, damage, 1);
         std::string shown;
         for (const auto& renderer : number.Self().GetAllInChildren<SpriteRenderer>())
-            shown += renderer->sprite.Name().substr(renderer->sprite.Name().rfind('/') + 1) + " ";
+            shown += renderer->GetSprite().Name().substr(renderer->GetSprite().Name().rfind('/') + 1) + " ";
         EXPECT_EQ(shown, expected);
     }
 }

@@ -43,8 +43,8 @@ TEST_F(StagesTest, OpensOnTheHighestStageAndShowsEachStagesState) {
     EnterWith(4);
     EXPECT_EQ(Read("StageTitle"), "5. Murkwater Marsh");
     EXPECT_EQ(Find<Image>("Portal").GetSprite().Name(), "portal/marsh");
-    EXPECT_EQ(Find<SpriteRenderer>("Monster").sprite.Name(), "enemy/bogling");
-    EXPECT_EQ(Find<SpriteRenderer>("Boss").sprite.Name(), "enemy/baron_bullfrog");
+    EXPECT_EQ(Find<SpriteRenderer>("Monster").GetSprite().Name(), "enemy/bogling");
+    EXPECT_EQ(Find<SpriteRenderer>("Boss").GetSprite().Name(), "enemy/baron_bullfrog");
     EXPECT_EQ(Read("BestTime"), "02:05");
     EXPECT_EQ(Read("Progress"), "34%");
     EXPECT_FALSE(TryFind("RewardBox/Noti/RedDot"));

@@ -19,7 +19,7 @@ void ComposeFrame(benchmark::State& state) {
         Object& figure = Object::Create("Figure");
         figure.SetPosition(camera.ViewportToWorld({Random::Value(), Random::Value()}));
         figure.Add<DrawGroup>();
-        Object::Create("Body", &figure).Add<SpriteRenderer>().sprite = sprites[i % sprites.size()];
+        Object::Create("Body", &figure).Add<SpriteRenderer>().SetSprite(sprites[i % sprites.size()]);
     }
 
     DrawList list;

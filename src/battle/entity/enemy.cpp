@@ -86,14 +86,14 @@ void Enemy::AdditionalInit(Player& targetPlayer, const EnemyData& enemyData, Obj
     entitySprite->Self().SetLocalPosition({});
     // A boss is drawn by its template; every other body may have been something else in its last life.
     if (!IsBoss()) {
-        entitySprite->sprite = enemyData.enemySprite;
+        entitySprite->SetSprite(enemyData.enemySprite);
         spriteCollider->SetOffset({0, EntitySize() * 0.333f});
     }
 
     KillTweens(*shadow);
     shadow->SetEnabled(enemyData.shadowSize > 0);
     shadow->Self().SetLocalScale(Vec2(enemyData.shadowSize));
-    shadow->sprite = SpriteInfo::Get("InGame", IsBoss() ? "Shadow_Boss" : "Shadow_Normal");
+    shadow->SetSprite(SpriteInfo::Get("InGame", IsBoss() ? "Shadow_Boss" : "Shadow_Normal"));
 }
 
 void Enemy::ChangeToRushOnce() {

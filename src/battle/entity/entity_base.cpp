@@ -81,7 +81,7 @@ void EntityBase::EmergencyStop() {
 
 float EntityBase::EntitySize() const {
     // The drawing's own size, because clips squash the bounds all the time.
-    return Length(entitySprite->sprite.WorldSize()) * 0.333f;
+    return Length(entitySprite->GetSprite().WorldSize()) * 0.333f;
 }
 
 Vec2 EntityBase::HeartPos() const {

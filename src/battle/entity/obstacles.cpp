@@ -98,7 +98,7 @@ void Wall::Describe(Schema& schema) {
 
 void Wall::OnEnable() {
     const int count = static_cast<int>(_alternativeSprites.size());
-    if (count >= 2) Get<SpriteRenderer>()->sprite = _alternativeSprites[Random::Range(0, count)];
+    if (count >= 2) Get<SpriteRenderer>()->SetSprite(_alternativeSprites[Random::Range(0, count)]);
 }
 
 void Wall::OnCollisionEnter(Collider& other) {

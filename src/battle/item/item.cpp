@@ -43,7 +43,7 @@ void Item::Init(ItemInfo info) {
     const bool plain = _info.AnimatorType == ItemAnimatorType::None;
     const bool chest = _info.AnimatorType == ItemAnimatorType::Treasure;
     _animator->SetEnabled(!plain);
-    _image->sprite = _info.Sprite;
+    _image->SetSprite(_info.Sprite);
     _image->SetColor(_info.Color);
     _image->order = plain ? kGroundOrder : 0;
     _treasureAlert->Self().SetActive(chest);

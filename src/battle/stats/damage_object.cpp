@@ -106,8 +106,8 @@ void DamageObject::Spell(DamageType type, std::string_view text, Color color) {
     float length = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         SpriteRenderer& place = *_renderers.at(i);
-        place.sprite = glyphs.Of(type, text[i]);
-        place.SetSize(place.sprite.Size() * (kDigitHeight / place.sprite.Size().y));
+        place.SetSprite(glyphs.Of(type, text[i]));
+        place.SetSize(place.GetSprite().Size() * (kDigitHeight / place.GetSprite().Size().y));
         place.SetColor(color);
         length += place.Size().x - _overlap;
     }

@@ -23,11 +23,21 @@ bool UnderOverlay(const Object& object) {
 Renderer::Renderer() : _serial(PerRun<Shared>().created++) {}
 
 void Renderer::Describe(Schema& schema) {
-    schema.Field("color", _color);
-    schema.Field("alpha", _color.a);
+    schema.Property<&Renderer::GetColor, &Renderer::SetColor>("color", this);
+    schema.Property<&Renderer::Alpha, &Renderer::SetAlpha>("alpha", this);
     schema.Field("order", order);
     schema.Field("effect", effect);
     schema.Field("additive", additive);
+}
+
+void Renderer::SetColor(Color color) {
+    const bool clear = _color.a <= 0;
+    _color = color;
+    if (clear != (_color.a <= 0)) ExtentChanged();
+}
+
+void Renderer::ExtentChanged() {
+    if (_slot >= 0) PerRun<WorldPainter>().Reshape(*this);
 }
 
 float Renderer::EffectOpacity() {

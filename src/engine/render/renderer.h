@@ -21,15 +21,31 @@ public:
     void Describe(Schema& schema) override;
 
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color);
     float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
 
     /// The factor on the alpha of every renderer that is an `effect`. Their own `Alpha` does not show it.
     static float EffectOpacity();
     static void SetEffectOpacity(float opacity);
 
-    /// False when nothing would show inside this part of the world. Erring toward true only costs time.
+    /// What the painter needs to know to cull a renderer without reading it.
+    struct Extent {
+        enum Kind : uint8_t {
+            /// Only `MayShowIn` can tell.
+            kAsk,
+            /// Nothing shows outside a box around the object's origin.
+            kBox,
+            /// Nothing shows at all.
+            kNothing
+        };
+        Kind kind = kAsk;
+        /// Half the sides of the box, in the object's own space. The box holds the drawing however it is flipped.
+        Vec2 reach{};
+    };
+
+    /// False when nothing would show inside this part of the world. Erring toward true only costs time. Asked only
+    /// of renderers whose extent is `kAsk`.
     virtual bool MayShowIn(const Rect& /*view*/) const { return true; }
     /// `toScreen` maps the world; `alpha` is what the canvas groups above leave of the colour's own.
     virtual void Draw(DrawList& list, const Affine& toScreen, float alpha) const = 0;
@@ -45,6 +61,11 @@ protected:
 
     /// An idle renderer shows nothing for now, and the painter does not look at it until it is busy again.
     void SetIdle(bool idle);
+
+    /// A renderer that knows where it can show says so here, and calls `ExtentChanged` whenever that may change: the
+    /// painter keeps the answer, so that culling reads neither the renderer nor its sprite.
+    virtual Extent GetExtent() const { return {}; }
+    void ExtentChanged();
 
     /// The colour, the effect opacity and the blending.
     Paint BasePaint(float alpha) const;

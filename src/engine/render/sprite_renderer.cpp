@@ -10,7 +10,7 @@ WW_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::Describe(Schema& schema) {
     Renderer::Describe(schema);
-    schema.Field("sprite", sprite);
+    schema.Property<&SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite>("sprite", this);
     schema.Property<&SpriteRenderer::Size, &SpriteRenderer::SetSize>("size", this);
     schema.Axes<&SpriteRenderer::Size, &SpriteRenderer::SetSize>("width", "height", this);
     schema.Field("flipX", flipX);
@@ -23,23 +23,30 @@ void SpriteRenderer::Describe(Schema& schema) {
     schema.Field("outlineWidth", outlineWidth);
 }
 
-Rect SpriteRenderer::LocalRect() const {
-    if (!sprite) return {};
-    return _size ? Rect{-sprite.Pivot() * *_size, (1.f - sprite.Pivot()) * *_size} : sprite.WorldRect();
+void SpriteRenderer::SetSize(Vec2 size) {
+    _size = size;
+    ExtentChanged();
 }
 
-bool SpriteRenderer::MayShowIn(const Rect& view) const {
-    if (Alpha() <= 0 || !sprite) return false;
-    // A box around the pivot holds the drawing however it is flipped.
+void SpriteRenderer::SetSprite(Sprite sprite) {
+    if (sprite == _sprite) return;
+    _sprite = sprite;
+    ExtentChanged();
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    if (!_sprite) return {};
+    return _size ? Rect{-_sprite.Pivot() * *_size, (1.f - _sprite.Pivot()) * *_size} : _sprite.WorldRect();
+}
+
+Renderer::Extent SpriteRenderer::GetExtent() const {
+    if (Alpha() <= 0 || !_sprite) return {.kind = Extent::kNothing};
     const Rect rect = LocalRect();
-    const Affine& matrix = Self().Matrix();
-    const Vec2 local = glm::max(glm::abs(rect.min), glm::abs(rect.max));
-    const Vec2 reach = glm::abs(matrix.x) * local.x + glm::abs(matrix.y) * local.y;
-    return view.Overlaps({matrix.origin - reach, matrix.origin + reach});
+    return {.kind = Extent::kBox, .reach = glm::max(glm::abs(rect.min), glm::abs(rect.max))};
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Affine& toScreen, float alpha) const {
-    if (!sprite) return;
+    if (!_sprite) return;
     Affine map = toScreen * DrawnMatrix();
     map.x *= Mirror().x;
     map.y *= Mirror().y;
@@ -49,14 +56,14 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& toScreen, float alpha) c
     paint.flash = flashColor.WithAlpha(flashColor.a * flash);
 
     if (outline.a > 0)
-        list.AddOutline(sprite, rect, map, outline.WithAlpha(outline.a * paint.tint.a),
+        list.AddOutline(_sprite, rect, map, outline.WithAlpha(outline.a * paint.tint.a),
                         outlineWidth * Length(toScreen.x));
     if (!_size)
-        list.Add(sprite, rect, map, paint);
+        list.Add(_sprite, rect, map, paint);
     else if (tiled)
-        list.AddTiled(sprite, rect, map, paint, sprite.WorldSize());
+        list.AddTiled(_sprite, rect, map, paint, _sprite.WorldSize());
     else
-        list.AddSliced(sprite, rect, map, paint, sprite.WorldSize().x / sprite.Size().x);
+        list.AddSliced(_sprite, rect, map, paint, _sprite.WorldSize().x / _sprite.Size().x);
 }
 
 }  // namespace ww

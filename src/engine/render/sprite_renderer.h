@@ -14,18 +14,17 @@ public:
 
     /// What is drawn, in the object's own units: the sprite's size until another is set. A sprite with a border is
     /// sliced to that size, and any other stretched or `tiled`.
-    Vec2 Size() const { return _size ? *_size : sprite ? sprite.WorldSize() : Vec2{}; }
-    void SetSize(Vec2 size) { _size = size; }
+    Vec2 Size() const { return _size ? *_size : _sprite ? _sprite.WorldSize() : Vec2{}; }
+    void SetSize(Vec2 size);
+    Sprite GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite);
     /// The upright bounds in the world.
     Rect Bounds() const { return Self().Matrix().Bounds(Flipped(LocalRect())); }
 
-    bool MayShowIn(const Rect& view) const override;
     void Draw(DrawList& list, const Affine& toScreen, float alpha) const override;
 
-    Sprite sprite;
-
 private:
-    /// Next to the sprite, as culling reads both and nothing else of this class.
+    Sprite _sprite;
     std::optional<Vec2> _size;
 
 public:
@@ -40,6 +39,7 @@ public:
     float outlineWidth = 0.06f;
 
 private:
+    Extent GetExtent() const override;
     Rect LocalRect() const;
     Vec2 Mirror() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
     Rect Flipped(const Rect& rect) const { return Affine::Of({}, 0, Mirror()).Bounds(rect); }

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <glm/common.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -19,20 +21,30 @@ uint64_t SortKey(int order, float y) {
     return uint64_t{static_cast<uint32_t>(order) ^ kSign} << 32 | (bits & kSign ? ~bits : bits | kSign);
 }
 
+bool MayShowIn(const Object& object, Vec2 reach, const Rect& view) {
+    const Affine& matrix = object.Matrix();
+    const Vec2 worldReach = glm::abs(matrix.x) * reach.x + glm::abs(matrix.y) * reach.y;
+    return view.Overlaps({matrix.origin - worldReach, matrix.origin + worldReach});
+}
+
 }  // namespace
 
 void WorldPainter::Add(Renderer& renderer) {
     if (renderer._slot >= 0) return;
     renderer._slot = static_cast<int>(_live.size());
-    _live.push_back(&renderer);
+    _live.push_back({&renderer, &renderer.Self(), renderer.GetExtent()});
 }
 
 void WorldPainter::Remove(Renderer& renderer) {
     if (renderer._slot < 0) return;
-    _live.back()->_slot = renderer._slot;
+    _live.back().renderer->_slot = renderer._slot;
     _live[renderer._slot] = _live.back();
     _live.pop_back();
     renderer._slot = -1;
+}
+
+void WorldPainter::Reshape(const Renderer& renderer) {
+    _live[renderer._slot].extent = renderer.GetExtent();
 }
 
 void WorldPainter::Paint(const Camera& camera, DrawList& list) {
@@ -42,8 +54,11 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     list.background = camera.background;
     const int before = list.QuadCount();
     _seen.clear();
-    for (const Renderer* renderer : _live) {
-        if (!renderer->MayShowIn(widened)) continue;
+    for (const auto& [renderer, object, extent] : _live) {
+        if (extent.kind == Renderer::Extent::kNothing) continue;
+        if (extent.kind == Renderer::Extent::kBox ? !MayShowIn(*object, extent.reach, widened)
+                                                  : !renderer->MayShowIn(widened))
+            continue;
         const int firstQuad = list.QuadCount();
         renderer->Draw(list, toScreen, 1);
         if (list.QuadCount() == firstQuad) continue;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 
 namespace ww {
 
 class Camera;
-class Renderer;
 
 /// Knows the live renderers of the world, and draws those that a camera sees from back to front. Each is drawn the
 /// moment it passes culling, while it is still in the cache, and the quads are put in order afterwards.
@@ -16,6 +16,8 @@ class WorldPainter {
 public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    /// Takes up the renderer's new extent.
+    void Reshape(const Renderer& renderer);
     void Paint(const Camera& camera, DrawList& list);
 
 private:
@@ -27,7 +29,14 @@ private:
         uint32_t firstQuad, quads;
     };
 
-    std::vector<Renderer*> _live;
+    /// What culling reads, side by side: a renderer is read only once it has passed.
+    struct Live {
+        Renderer* renderer;
+        const Object* object;
+        Renderer::Extent extent;
+    };
+
+    std::vector<Live> _live;
     std::vector<Entry> _seen;
     std::vector<DrawList::Run> _runs;
 };

@@ -26,7 +26,7 @@ void StageFigure::StartWalking() {
 }
 
 void StageFigure::SetEnemy(int enemyID) {
-    _body->sprite = EnemyTable::Of(StageType::Default).Get(enemyID).enemySprite;
+    _body->SetSprite(EnemyTable::Of(StageType::Default).Get(enemyID).enemySprite);
 }
 
 }  // namespace ww

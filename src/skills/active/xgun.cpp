@@ -16,7 +16,7 @@ public:
     /// `type` is 0 or 1, and picks the picture.
     void Init(SkillBase& skill, Vec2 direction, float damage, float speed, int type) {
         Arm(skill, damage, direction, speed);
-        _sprite->sprite = SpriteInfo::Get("InGame", fmt::format("Skill_XGun_Bullet{}", type));
+        _sprite->SetSprite(SpriteInfo::Get("InGame", fmt::format("Skill_XGun_Bullet{}", type)));
         _explodeCol->SetEnabled(false);
         LeaveHero();
         StartRoutine(MoveCoroutine());

@@ -67,15 +67,15 @@ TEST_F(AnimatorTest, BlendsNumbersAndStepsEverythingElse) {
     const SpriteRenderer& renderer = *Child("Body").Get<SpriteRenderer>();
     world.Advance(0.1f);
     EXPECT_EQ(Child("Body").LocalPosition(), Vec2(1, 5));
-    const Sprite first = renderer.sprite;
+    const Sprite first = renderer.GetSprite();
     world.Advance(0.3f);
     EXPECT_NEAR(Child("Body").LocalPosition().x, 2, 1e-3f);
     EXPECT_NEAR(renderer.GetColor().r, 0.4f, 1e-3f);
     EXPECT_NEAR(RectTransform::Of(Child("Label")).Width(), 40, 1e-2f);
-    EXPECT_TRUE(renderer.sprite == first);
+    EXPECT_TRUE(renderer.GetSprite() == first);
     world.Advance(0.4f);
     EXPECT_NEAR(Child("Body").LocalPosition().x, 4, 1e-3f);
-    EXPECT_FALSE(renderer.sprite == first);
+    EXPECT_FALSE(renderer.GetSprite() == first);
 }
 
 TEST_F(AnimatorTest, ALoopFindsItsKeysFromTheStartEachTimeAround) {

@@ -37,7 +37,7 @@ protected:
     /// A square whose red byte is its mark.
     static SpriteRenderer& Square(int mark, Vec2 position, Ref<Object> parent = nullptr) {
         auto& square = Object::Create("Square", parent).Add<SpriteRenderer>();
-        square.sprite = Sprite::Get("particle/square");
+        square.SetSprite(Sprite::Get("particle/square"));
         square.SetColor(Color::Hex(mark << 16));
         square.Self().SetLocalPosition(position);
         return square;
@@ -89,6 +89,23 @@ TEST_F(Renderers, OnlyWhatIsLiveAndInViewIsDrawn) {
     returned.SetEnabled(false);
     returned.SetEnabled(true);
     EXPECT_THAT(Marks(), ElementsAre(4, 5));
+}
+
+TEST_F(Renderers, CullingFollowsChangesOfSpriteSizeAndAlphaWhileLive) {
+    Square(1, {0, 0}).SetAlpha(0);
+    SpriteRenderer& appearing = Square(2, {0, 1});
+    appearing.SetAlpha(0);
+    SpriteRenderer& unsprited = Square(3, {0, 2});
+    unsprited.SetSprite({});
+    SpriteRenderer& far = Square(4, {30, 3});
+    SpriteRenderer& fading = Square(5, {0, 4});
+    EXPECT_THAT(Marks(), ElementsAre(5));
+
+    appearing.SetAlpha(0.5f);
+    unsprited.SetSprite(Sprite::Get("particle/square"));
+    far.SetSize({60, 1});
+    fading.SetColor(kClear);
+    EXPECT_THAT(Marks(), ElementsAre(4, 3, 2));
 }
 
 TEST_F(Renderers, ABodyShiftsTheDrawingButNotTheBounds) {

@@ -29,7 +29,7 @@ TEST_F(MainWeaponTest, GunRingsTurnOnThroughALegendsSecondSeriesAndAPause) {
 TEST_F(MainWeaponTest, TheEvolvedGunOpensWithASalvoAndAlternatesItsStars) {
     const auto stars = Launches(Give(IA_XGun, 6, {{1, 9}, {2, 3}}), 2);
     ASSERT_THAT(stars, SizeIs(5 * 12));
-    const auto look = [&](int ring) { return stars[ring * 12].object->Get<SpriteRenderer>()->sprite; };
+    const auto look = [&](int ring) { return stars[ring * 12].object->Get<SpriteRenderer>()->GetSprite(); };
     const int firstAngles[] = {45, 90, 45, 55, 65};
     for (int i = 0; i < 5 * 12; ++i) EXPECT_EQ(stars[i].heading, (firstAngles[i / 12] + i % 12 * 30) % 360) << i;
     for (int ring = 1; ring < 5; ++ring) EXPECT_EQ(look(ring) == look(0), ring % 2 == 0) << ring;
