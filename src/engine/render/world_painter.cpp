@@ -13,6 +13,8 @@ namespace {
 
 /// Culling looks at true positions; no body is drawn further than this from its own.
 constexpr float kCullMargin = 1;
+/// How many renderers ahead culling asks for memory.
+constexpr size_t kReadAhead = 8;
 
 /// Ascends with the order, and within it as y falls.
 uint64_t SortKey(int order, float y) {
@@ -54,7 +56,13 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     list.background = camera.background;
     const int before = list.QuadCount();
     _seen.clear();
-    for (const auto& [renderer, object, extent] : _live) {
+    for (size_t i = 0; i < _live.size(); ++i) {
+        // Culling first reads each object, and drawing each renderer, from all over the heap: ask for both early.
+        if (i + kReadAhead < _live.size()) {
+            __builtin_prefetch(_live[i + kReadAhead].object);
+            __builtin_prefetch(_live[i + kReadAhead].renderer);
+        }
+        const auto& [renderer, object, extent] = _live[i];
         if (extent.kind == Renderer::Extent::kNothing) continue;
         if (extent.kind == Renderer::Extent::kBox ? !MayShowIn(*object, extent.reach, widened)
                                                   : !renderer->MayShowIn(widened))
