@@ -15,8 +15,16 @@ uint8_t ToByte(float value) {
     return value > 0 ? static_cast<uint8_t>(std::min(value, 1.f) * 255 + 0.5f) : 0;
 }
 
+/// `ToByte` on each channel, four at a time and without a branch: every quad takes this twice.
 Vertex::Bytes ToBytes(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    using Floats = float __attribute__((vector_size(16)));
+    using Whole = int32_t __attribute__((vector_size(16)));
+    Floats channels{color.r, color.g, color.b, color.a};
+    channels = channels > 0 ? channels : 0;
+    channels = channels < 1 ? channels : 1;
+    const Whole bytes = __builtin_convertvector(channels * 255 + 0.5f, Whole);
+    return {static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
+            static_cast<uint8_t>(bytes[3])};
 }
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
@@ -51,7 +59,7 @@ Shine Shine::Across(const Rect& area, float progress, float width, float strengt
 
 void DrawList::Begin(Vec2 screenSize) {
     _screenSize = screenSize;
-    _vertices.clear();
+    _used = 0;
     _clips = {Rect{{}, screenSize}};
     _pagesUsed = 0;
     background = kBlack;
@@ -60,12 +68,14 @@ void DrawList::Begin(Vec2 screenSize) {
 
 void DrawList::Rearrange(int kept, std::span<const Run> runs) {
     const auto quad = [this](size_t index) { return _vertices.begin() + static_cast<ptrdiff_t>(index * 4); };
-    _rearranged.assign(_vertices.begin(), quad(kept));
+    _rearranged.resize(_vertices.size());
+    auto end = std::copy(_vertices.begin(), quad(kept), _rearranged.begin());
     for (const Run& run : runs) {
         if (run.first < static_cast<uint32_t>(kept) || run.first + run.count > static_cast<uint32_t>(QuadCount()))
             Fail("quads {} to {} are not among those after the first {}", run.first, run.first + run.count, kept);
-        _rearranged.insert(_rearranged.end(), quad(run.first), quad(run.first + run.count));
+        end = std::copy(quad(run.first), quad(run.first + run.count), end);
     }
+    _used = static_cast<size_t>(end - _rearranged.begin());
     _vertices.swap(_rearranged);
 }
 
@@ -108,12 +118,15 @@ Vertex DrawList::Prototype(Sprite sprite, const Paint& paint) {
 }
 
 std::span<Vertex, 4> DrawList::Append(Vertex prototype, const Points& points, const Points& uvs) {
+    if (_used + 4 > _vertices.size()) _vertices.resize(std::max<size_t>(2 * _vertices.size(), 4096));
+    const std::span<Vertex, 4> quad(_vertices.data() + _used, 4);
+    _used += 4;
     for (size_t i = 0; i < points.size(); ++i) {
-        Vertex& vertex = _vertices.emplace_back(prototype);
-        vertex.position = points[i];
-        vertex.uv = uvs[i];
+        quad[i] = prototype;
+        quad[i].position = points[i];
+        quad[i].uv = uvs[i];
     }
-    return std::span(_vertices).last<4>();
+    return quad;
 }
 
 void DrawList::Add(Sprite sprite, const Rect& rect, const Affine& toScreen, const Paint& paint, const Rect& part) {

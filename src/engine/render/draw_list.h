@@ -100,8 +100,8 @@ public:
     void Rearrange(int kept, std::span<const Run> runs);
 
     /// Four for each quad.
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    int QuadCount() const { return static_cast<int>(_vertices.size() / 4); }
+    std::span<const Vertex> Vertices() const { return std::span(_vertices).first(_used); }
+    int QuadCount() const { return static_cast<int>(_used / 4); }
     /// All pages are bound together, so only the reach of a 16-bit index ends a call.
     static constexpr int kQuadsPerCall = 65536 / 4;
     int DrawCalls() const { return (QuadCount() + kQuadsPerCall - 1) / kQuadsPerCall; }
@@ -119,7 +119,9 @@ private:
     void UpdateClip();
 
     Vec2 _screenSize{};
+    /// Grows, and is never cut: only the first `_used` are this frame's.
     std::vector<Vertex> _vertices;
+    size_t _used = 0;
     /// Where `Rearrange` builds the new order; kept for its memory.
     std::vector<Vertex> _rearranged;
     std::vector<Rect> _clips{Rect{}};
