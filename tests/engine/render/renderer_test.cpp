@@ -80,6 +80,31 @@ TEST_F(Renderers, SortByOrderThenByYAndAFigureStaysTogether) {
     EXPECT_THAT(Marks(), ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
+TEST_F(Renderers, ManyRenderersOfMixedOrdersAndDepthsSortAsOne) {
+    struct Placed {
+        int order;
+        float y;
+        int mark;
+    };
+    std::vector<Placed> placed;
+    std::vector<SpriteRenderer*> away;
+    for (int mark = 0; mark < 250; ++mark) {
+        // Few depths, so that many share one and fall back on when they were made.
+        const Placed one{Random::Range(-3, 3) * 100, static_cast<float>(Random::Range(-8, 8)) / 2, mark};
+        SpriteRenderer& square = Square(mark, {0, one.y});
+        square.order = one.order;
+        placed.push_back(one);
+        if (mark % 3 == 0) away.push_back(&square);
+    }
+    // Coming back moves a renderer in the painter's list, but it was still made when it was.
+    for (SpriteRenderer* square : away) square->SetEnabled(false);
+    for (SpriteRenderer* square : away) square->SetEnabled(true);
+    std::ranges::stable_sort(placed, {}, [](const Placed& one) { return std::pair(one.order, -one.y); });
+    std::vector<int> expected;
+    for (const Placed& one : placed) expected.push_back(one.mark);
+    EXPECT_EQ(Marks(), expected);
+}
+
 TEST_F(Renderers, OnlyWhatIsLiveAndInViewIsDrawn) {
     Square(1, {0, 0}).Self().SetActive(false);
     Square(2, {0, 0}).Self().Destroy();
