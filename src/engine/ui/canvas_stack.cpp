@@ -31,9 +31,9 @@ void DrawTree(DrawList& list, const Object& object, float alpha) {
 
     for (const auto& component : object.Components()) {
         if (!component->IsLive()) continue;
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+        if (const auto* graphic = FastCast<const Graphic>(component.get()))
             graphic->Guard([&] { graphic->Draw(list, object.Matrix(), alpha); });
-        else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
+        else if (const auto* renderer = FastCast<const Renderer>(component.get()))
             renderer->Draw(list, {}, alpha);
     }
 
@@ -60,7 +60,7 @@ Object* HitInTree(Object& object, Vec2 point) {
         }
     }
     const bool catches = std::ranges::any_of(object.Components(), [&](const auto& component) {
-        const auto* ui = dynamic_cast<const UiComponent*>(component.get());
+        const auto* ui = FastCast<const UiComponent>(component.get());
         return ui && ui->IsLive() && ui->Catches(local);
     });
     return catches ? &object : nullptr;
