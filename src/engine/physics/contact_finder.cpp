@@ -9,8 +9,9 @@ namespace {
 
 /// The solver leaves solids just about touching; within this distance they stay in contact.
 constexpr float kSolidGap = 0.03f;
-/// Up to this many seekers look at a whole layer sooner than it could be sorted.
-constexpr size_t kFewSeekers = 8;
+/// Putting a layer back in order by moving members one place at a time gives way to a full sort past this many moves
+/// per member.
+constexpr size_t kMovesPerMember = 4;
 
 constexpr auto kLeftEdge = [](const auto& member) { return member.bounds.min.x; };
 
@@ -24,16 +25,35 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 void ContactFinder::Layer::Sort() {
     if (std::exchange(sorted, true)) return;
-    std::ranges::sort(members, {}, kLeftEdge);
-    widest = 0;
-    for (size_t i = 0; i < members.size(); ++i) {
-        members[i].presence->_place = static_cast<int>(i);
-        widest = std::max(widest, members[i].bounds.Size().x);
+    if (!Resort()) {
+        std::ranges::sort(members, {}, kLeftEdge);
+        for (size_t i = 0; i < members.size(); ++i) members[i].presence->_place = static_cast<int>(i);
     }
+    widest = 0;
+    for (const Member& member : members) widest = std::max(widest, member.bounds.Size().x);
+}
+
+bool ContactFinder::Layer::Resort() {
+    // Members keep their places between steps, and a crowd moves little in one: an insertion sort then costs little
+    // more than a look at each, and it only touches the presences of those that move.
+    size_t movesLeft = members.size() * kMovesPerMember;
+    for (size_t i = 1; i < members.size(); ++i) {
+        const Member member = members[i];
+        size_t place = i;
+        for (; place > 0 && members[place - 1].bounds.min.x > member.bounds.min.x; --place) {
+            members[place] = members[place - 1];
+            members[place].presence->_place = static_cast<int>(place);
+        }
+        if (place == i) continue;
+        members[place] = member;
+        member.presence->_place = static_cast<int>(place);
+        if (i - place >= movesLeft) return false;
+        movesLeft -= i - place;
+    }
+    return true;
 }
 
 std::span<const ContactFinder::Member> ContactFinder::Layer::Near(const Rect& bounds) const {
-    if (!sorted) return members;
     return {std::ranges::lower_bound(members, bounds.min.x - widest, {}, kLeftEdge),
             std::ranges::upper_bound(members, bounds.max.x, {}, kLeftEdge)};
 }
@@ -65,7 +85,7 @@ void ContactFinder::Remove(Presence& presence) {
 }
 
 void ContactFinder::Search(const Layer& seekers, Layer& sought) {
-    if (seekers.members.size() > kFewSeekers) sought.Sort();
+    sought.Sort();
     for (const auto& [bounds, seeker] : seekers.members) {
         for (const auto& [otherBounds, other] : sought.Near(bounds)) {
             if (!Overlap(bounds, otherBounds)) continue;

@@ -26,7 +26,8 @@ private:
 };
 
 /// Finds the colliders that touch. Each layer keeps its bounds in a row of its own. Of two layers that meet, the
-/// smaller one searches the larger, which is sorted from left to right if that pays.
+/// smaller one searches the larger, which is sorted from left to right: from the last step's order that is cheap even
+/// for a single seeker.
 class ContactFinder {
 public:
     /// `older` has the lower serial.
@@ -52,7 +53,10 @@ private:
 
     struct Layer {
         void Sort();
-        /// All that may overlap the bounds.
+        /// Brings the members back into order from where they are, unless they are far from it: then it gives up
+        /// part way and says so.
+        bool Resort();
+        /// All that may overlap the bounds, once sorted.
         std::span<const Member> Near(const Rect& bounds) const;
 
         std::vector<Member> members;

@@ -171,11 +171,13 @@ TEST_F(PhysicsTest, InAChangingCrowdEveryTriggerTouchesJustWhatIsInReach) {
     for (int i = 0; i < 90; ++i)
         targets.push_back(Spawn("T", "Enemy", R"(<CircleCollider trigger="true"/>)").Get<CircleCollider>().Get());
 
-    for (int step = 0; step < 20; ++step) {
+    for (int step = 0; step < 30; ++step) {
         for (Feeler* knife : knives) knife->SetPosition(Random::InsideUnitCircle() * 20.f);
         for (CircleCollider* target : targets) {
             if (step % 2 == 1) continue;
-            target->SetPosition(Random::InsideUnitCircle() * 20.f);
+            // Jumps scramble the order that the finder keeps from step to step; later drifts only shuffle it.
+            const Vec2 jump = Random::InsideUnitCircle() * (step < 10 ? 20.f : 0.5f);
+            target->SetPosition(step < 10 ? jump : target->Position() + jump);
             target->SetRadius(Random::Range(0.1f, 5.f));
             target->SetEnabled(Random::Value() < 0.8f);
         }
