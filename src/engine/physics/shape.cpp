@@ -1,7 +1,6 @@
 #include "engine/physics/shape.h"
 
 #include <box2d/b2_distance.h>
-#include <glm/common.hpp>
 
 #include "engine/physics/box2d_bridge.h"
 
@@ -29,17 +28,6 @@ float CoreDistance(const Shape& a, const Shape& b) {
 }
 
 }  // namespace
-
-Vec2 Shape::Centre() const {
-    // Opposite corners of a box, the ends of an edge, or the one point of a circle twice.
-    return (points[0] + points[count / 2]) / 2.f;
-}
-
-Rect Shape::Bounds() const {
-    Rect bounds{points[0], points[0]};
-    for (int i = 1; i < count; ++i) bounds = {glm::min(bounds.min, points[i]), glm::max(bounds.max, points[i])};
-    return {bounds.min - radius, bounds.max + radius};
-}
 
 bool Shape::Touches(const Shape& other, float gap) const {
     constexpr float kRounding = 1e-5f;
