@@ -183,11 +183,14 @@ bool EntityBase::Step() {
 }
 
 Routine EntityBase::ClampRoutine() {
+    // A whole crowd runs this every frame. The object is kept in the routine's frame, and the flag, which lies in
+    // another cache line, is read only for the rare body that is outside: nearly every body is inside, and putting
+    // it where it is would only cost time.
+    Object& body = Self();
     while (true) {
-        if (!skipClamp && Battle().isFinalClamp()) {
-            const Vec2 position = Position(), inside = Battle().finalRect().Clamp(position, kClampSlack);
-            // Nearly every body is inside, and putting it where it is would only cost time.
-            if (inside != position) SetPosition(inside);
+        if (Battle().isFinalClamp()) {
+            const Vec2 position = body.Position(), inside = Battle().finalRect().Clamp(position, kClampSlack);
+            if (inside != position && !skipClamp) body.SetPosition(inside);
         }
         co_await NextFrame();
     }
