@@ -119,8 +119,9 @@ void AnimationRig::ReadKeyValues(const AnimationTrack& track) const {
     track.type = field.type;
 }
 
-void AnimationRig::Hold(std::span<const AnimationState* const> states, unsigned enteredLayers) {
-    const unsigned version = ++_version;
+void AnimationRig::Hold(Holding& holding, std::span<const AnimationState* const> states, unsigned enteredLayers) {
+    std::vector<Held>& current = holding._held;
+    const unsigned version = ++holding._version;
     std::vector<Held> wanted;
     for (const AnimationState* state : states) {
         if (!state) continue;
@@ -142,8 +143,8 @@ void AnimationRig::Hold(std::span<const AnimationState* const> states, unsigned 
 
     // Numbers all go back to rest before any rest value is read, because fields overlap, as "scale" and "scaleY" do.
     // A switch that stays keyed is left alone: turning it off and on again has consequences.
-    for (size_t i = _held.size(); i-- > 0;) {
-        const Held held = _held[i];
+    for (size_t i = current.size(); i-- > 0;) {
+        const Held held = current[i];
         const Channel& channel = _channels[held.ChannelIndex()];
         const auto successor = std::ranges::find(wanted, held.ChannelIndex(), &Held::ChannelIndex);
         if (successor != wanted.end() && !channel.blend) {
@@ -151,19 +152,19 @@ void AnimationRig::Hold(std::span<const AnimationState* const> states, unsigned 
                 successor->settledKey = held.settledKey;
             continue;
         }
-        _held.erase(_held.begin() + static_cast<ptrdiff_t>(i));
+        current.erase(current.begin() + static_cast<ptrdiff_t>(i));
         if (!held.track->keep && held.owner) channel.field.Set(channel.rest.get());
-        if (_version != version) return;
+        if (holding._version != version) return;
     }
     for (const Held& held : wanted) {
         const Channel& channel = _channels[held.ChannelIndex()];
-        const auto before = std::ranges::find(_held, held.ChannelIndex(), &Held::ChannelIndex);
-        if ((before == _held.end() || before->track->keep) && held.owner) channel.field.Get(channel.rest.get());
+        const auto before = std::ranges::find(current, held.ChannelIndex(), &Held::ChannelIndex);
+        if ((before == current.end() || before->track->keep) && held.owner) channel.field.Get(channel.rest.get());
     }
-    _held = std::move(wanted);
+    current = std::move(wanted);
 }
 
-void AnimationRig::Write(std::span<const float> times) {
+void AnimationRig::Holding::Write(std::span<const float> times) {
     const unsigned version = _version;
     for (size_t i = 0; _version == version && i < _held.size(); ++i) {
         Held& held = _held[i];

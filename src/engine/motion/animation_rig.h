@@ -19,13 +19,13 @@ public:
 
     const AnimationGraph& Graph() const { return _graph; }
 
+    class Holding;
+
     /// Hands the fields to the tracks of these states, where a later state overrules an earlier one. A field that is no
     /// longer keyed gets back the value it had before. Null entries are skipped; `enteredLayers` has a bit for each
     /// layer whose state has just begun.
-    void Hold(std::span<const AnimationState* const> states, unsigned enteredLayers);
-    void Release() { Hold({}, 0); }
-    /// Writes the held fields; `times` has one entry for each layer.
-    void Write(std::span<const float> times);
+    void Hold(Holding& holding, std::span<const AnimationState* const> states, unsigned enteredLayers);
+    void Release(Holding& holding) { Hold(holding, {}, 0); }
     void Call(int call) const;
 
 private:
@@ -69,12 +69,25 @@ private:
     static Handler Bind(const Source& call, Object& root);
     void ReadKeyValues(const AnimationTrack& track) const;
 
-    std::vector<Held> _held;
-    /// Changes with `_held`: writing "active" or "enabled" runs hooks, which may do anything to the animator.
-    unsigned _version = 0;
     std::vector<Channel> _channels;
     std::vector<Handler> _handlers;
     const AnimationGraph& _graph;
+
+public:
+    /// The fields that one rig's tracks hold, and how far their keys have got. The animator keeps it among its own
+    /// fields, since a crowd writes it every frame and a visit to the rig would cost each body a cache line more.
+    class Holding {
+    public:
+        /// Writes the held fields; `times` has one entry for each layer.
+        void Write(std::span<const float> times);
+
+    private:
+        friend class AnimationRig;
+
+        std::vector<Held> _held;
+        /// Changes with `_held`: writing "active" or "enabled" runs hooks, which may do anything to the animator.
+        unsigned _version = 0;
+    };
 };
 
 }  // namespace ww

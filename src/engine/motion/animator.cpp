@@ -76,7 +76,7 @@ void Animator::SetController(AnimatorController controller) {
         if (&known->Graph() == controller._graph) rig = known.get();
     if (controller && !rig) rig = _rigs.emplace_back(std::make_unique<AnimationRig>(*controller._graph, Self())).get();
 
-    if (_rig) _rig->Release();
+    if (_rig) _rig->Release(_holding);
     _rig = rig;
     _controller = controller;
     Reset();
@@ -99,18 +99,18 @@ void Animator::Reset() {
     _parameters.clear();
     if (!_rig) return;
     for (const AnimationParameter& parameter : _rig->Graph().parameters) _parameters.push_back(parameter.initial);
-    _rig->Release();
+    _rig->Release(_holding);
 }
 
 void Animator::EnterDefaults() {
-    for (Playback& playback : _layers) playback = {.visit = playback.visit + 1};
+    for (Playback& playback : _layers) playback = {.visit = static_cast<uint8_t>(playback.visit + 1)};
     if (_rig)
         for (const AnimationState* state : _rig->Graph().defaults) Enter(*state);
 }
 
 void Animator::Enter(const AnimationState& state) {
     Playback& playback = _layers[state.layer];
-    playback = {.state = &state, .visit = playback.visit + 1};
+    playback = {.state = &state, .visit = static_cast<uint8_t>(playback.visit + 1)};
     _enteredLayers |= 1u << state.layer;
 }
 
@@ -141,7 +141,8 @@ void Animator::SkipToEnd(std::string_view state, int layer) {
     Enter(*found);
     Playback& playback = _layers[found->layer];
     playback.time = found->length;
-    playback.nextEvent = std::ranges::count_if(found->events, [&](auto& event) { return event.time < found->length; });
+    playback.nextEvent = static_cast<uint16_t>(
+        std::ranges::count_if(found->events, [&](auto& event) { return event.time < found->length; }));
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -185,7 +186,7 @@ void Animator::AdvanceLayer(Playback& playback, float seconds) {
         seconds = std::max(time - state.length, 0.f) / state.speed;
         if (transition) {
             // Keys that are kept must have reached their last value.
-            const unsigned visit = playback.visit;
+            const uint8_t visit = playback.visit;
             Pose();
             if (playback.visit != visit) return;
             Take(*transition);
@@ -198,7 +199,7 @@ void Animator::AdvanceLayer(Playback& playback, float seconds) {
 
 bool Animator::CallDueEvents(Playback& playback) {
     const auto& events = playback.state->events;
-    const unsigned visit = playback.visit;
+    const uint8_t visit = playback.visit;
     while (playback.nextEvent < events.size() && events[playback.nextEvent].time <= playback.time + kRounding) {
         Pose();
         if (playback.visit == visit) _rig->Call(events[playback.nextEvent++].call);
@@ -224,12 +225,12 @@ void Animator::Pose() {
     if (_rig && IsLive() && _enteredLayers != 0) {
         std::array<const AnimationState*, kMaxLayers> states;
         std::ranges::transform(_layers, states.begin(), &Playback::state);
-        _rig->Hold(states, std::exchange(_enteredLayers, 0));
+        _rig->Hold(_holding, states, std::exchange(_enteredLayers, 0));
     }
     if (_rig && IsLive() && _enteredLayers == 0) {
         std::array<float, kMaxLayers> times;
         std::ranges::transform(_layers, times.begin(), [](const Playback& layer) { return layer.time + kRounding; });
-        _rig->Write(times);
+        _holding.Write(times);
     }
 }
 

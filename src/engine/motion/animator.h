@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/motion/animation_rig.h"
 #include "engine/motion/animator_controller.h"
 #include "engine/scene/component.h"
 
 namespace ww {
-
-class AnimationRig;
-struct AnimationState;
-struct AnimationTransition;
 
 /// Plays a controller's states on this object and its children, and calls their events; see docs/animation.md.
 ///
@@ -20,7 +17,9 @@ struct AnimationTransition;
 /// puts keyed values back; merely disabling it leaves both as they are. A state, layer or parameter that the controller
 /// does not have is ignored, and so is a play or trigger on an inactive object. Keys are written once a frame, after
 /// the tweens.
-class Animator final : public Component {
+///
+/// Aligned to a cache line, so that what a frame reads of it, which begins with the component's flags, takes two.
+class alignas(64) Animator final : public Component {
 public:
     static constexpr int kAnyLayer = -1;
     static constexpr int kMaxLayers = 4;
@@ -60,15 +59,18 @@ public:
 private:
     friend class AnimatorSystem;
 
+    /// Sixteen bytes, so that all layers share a cache line with the rest of what a frame reads.
     struct Playback {
         const AnimationState* state = nullptr;
         float time = 0;
-        unsigned nextEvent = 0;
-        /// Counts the states entered, so that a step notices when a handler has played another.
-        unsigned visit = 0;
+        uint16_t nextEvent = 0;
+        /// Counts the states entered, so that a step notices when a handler has played another. It is only compared
+        /// across one handler or pose, which never enters hundreds of states.
+        uint8_t visit = 0;
         /// At the end of a state that neither loops nor has a way out, so that a step would do nothing.
         bool resting = false;
     };
+    static_assert(sizeof(Playback) == 16);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -86,11 +88,13 @@ private:
     void Take(const AnimationTransition& transition);
     void Pose();
 
-    std::array<Playback, kMaxLayers> _layers;
+    // What each frame reads comes first, right after `speed` and the component's flags.
     /// One bit for each layer that has entered a state since the last pose.
     unsigned _enteredLayers = 0;
-    int _slot = -1;
     AnimationRig* _rig = nullptr;
+    AnimationRig::Holding _holding;
+    std::array<Playback, kMaxLayers> _layers;
+    int _slot = -1;
     std::vector<float> _parameters;
     AnimatorController _controller;
     /// One for each controller it has had: pooled bodies change theirs at every spawn.

@@ -275,10 +275,17 @@ TEST_F(AnimatorTest, ControllersBuildOnEachOtherAndCanBeSwapped) {
     EXPECT_THAT(puppet->said, ElementsAre(1));
     EXPECT_FALSE(animator->HasState("Recoil"));
 
+    const AnimatorController first = animator->Controller();
     animator->SetController(AnimatorController("shared:Body"));
     RunFrames();
     EXPECT_EQ(BodyY(), 1);
     EXPECT_EQ(Child("Body").LocalRotation(), 0);
+
+    // The first rig is kept, and takes its fields back from the second.
+    animator->SetController(first);
+    RunFrames(5);
+    EXPECT_EQ(Child("Body").LocalPosition(), Vec2(2, 3));
+    EXPECT_NEAR(Child("Body").LocalRotation(), 4, 1e-3f);
 }
 
 TEST_F(AnimatorTest, AMistakeStopsTheLoadAndNamesItsLine) {
