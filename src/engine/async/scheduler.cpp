@@ -5,7 +5,8 @@
 
 namespace ww {
 
-struct Task {
+/// One cache line, since every frame looks at each waiting one: a crowd's bodies each have a routine or two.
+struct alignas(64) Task {
     Routine routine;
     /// The innermost nested routine, which is the one that waits.
     std::coroutine_handle<> innermost;
