@@ -1,6 +1,8 @@
 #include "engine/render/world_painter.h"
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -13,6 +15,8 @@ namespace {
 
 /// Culling looks at true positions; no body is drawn further than this from its own.
 constexpr float kCullMargin = 1;
+/// Putting the last frame's order right one place at a time gives way to a full sort past this many moves for each.
+constexpr size_t kMovesPerEntry = 4;
 /// How many renderers ahead culling asks for memory.
 constexpr size_t kReadAhead = 8;
 
@@ -49,6 +53,43 @@ void WorldPainter::Reshape(const Renderer& renderer) {
     _live[renderer._slot].extent = renderer.GetExtent();
 }
 
+void WorldPainter::SortSeen() {
+    _sorting.clear();
+    for (size_t i = 0; i < _seen.size(); ++i) {
+        const uint32_t rank = _seen[i].lastRank;
+        if (rank < _byRank.size() && _byRank[rank] < 0)
+            _byRank[rank] = static_cast<int>(i);
+        else
+            _sorting.push_back(_seen[i]);
+    }
+    // The newcomers are sorted by themselves, and what was drawn before is put back in order from the last frame's.
+    const auto newcomers = static_cast<ptrdiff_t>(_sorting.size());
+    for (int& entry : _byRank)
+        if (entry >= 0) _sorting.push_back(_seen[std::exchange(entry, -1)]);
+    const auto earlier = [](const Entry& a, const Entry& b) {
+        return std::pair(a.key, a.serial) < std::pair(b.key, b.serial);
+    };
+    const auto known = _sorting.begin() + newcomers;
+    std::sort(_sorting.begin(), known, earlier);
+    size_t movesLeft = kMovesPerEntry * _sorting.size();
+    for (auto at = known; at != _sorting.end(); ++at) {
+        auto place = at;
+        while (place != known && earlier(*at, *(place - 1))) --place;
+        const auto moves = static_cast<size_t>(at - place);
+        if (moves > movesLeft) {
+            std::sort(known, _sorting.end(), earlier);
+            break;
+        }
+        movesLeft -= moves;
+        std::rotate(place, at, at + 1);
+    }
+    _seen.resize(_sorting.size());
+    std::merge(_sorting.begin(), known, known, _sorting.end(), _seen.begin(), earlier);
+
+    _byRank.assign(_seen.size(), -1);
+    for (size_t rank = 0; rank < _seen.size(); ++rank) _live[_seen[rank].live].rank = static_cast<uint32_t>(rank);
+}
+
 void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     const Rect view = camera.View();
     const Rect widened{view.min - kCullMargin, view.max + kCullMargin};
@@ -62,10 +103,13 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
             __builtin_prefetch(_live[i + kReadAhead].object);
             __builtin_prefetch(_live[i + kReadAhead].renderer);
         }
-        const auto& [renderer, object, extent] = _live[i];
-        if (extent.kind == Renderer::Extent::kNothing) continue;
-        if (extent.kind == Renderer::Extent::kBox ? !MayShowIn(*object, extent.reach, widened)
-                                                  : !renderer->MayShowIn(widened))
+        Live& live = _live[i];
+        const Renderer* renderer = live.renderer;
+        // Whatever is not drawn now has no place in this frame's order.
+        const uint32_t lastRank = std::exchange(live.rank, kUnranked);
+        if (live.extent.kind == Renderer::Extent::kNothing) continue;
+        if (live.extent.kind == Renderer::Extent::kBox ? !MayShowIn(*live.object, live.extent.reach, widened)
+                                                       : !renderer->MayShowIn(widened))
             continue;
         const int firstQuad = list.QuadCount();
         renderer->Draw(list, toScreen, 1);
@@ -73,9 +117,9 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
         const Component* anchor = renderer->_group.Get();
         const float y = (anchor ? anchor : renderer)->Position().y;
         _seen.push_back({SortKey(renderer->order, y), renderer->_serial, static_cast<uint32_t>(firstQuad),
-                         static_cast<uint32_t>(list.QuadCount() - firstQuad)});
+                         static_cast<uint32_t>(list.QuadCount() - firstQuad), static_cast<uint32_t>(i), lastRank});
     }
-    std::ranges::sort(_seen, {}, [](const Entry& entry) { return std::pair(entry.key, entry.serial); });
+    SortSeen();
 
     _runs.clear();
     for (const Entry& entry : _seen) _runs.push_back({entry.firstQuad, entry.quads});

@@ -80,29 +80,41 @@ TEST_F(Renderers, SortByOrderThenByYAndAFigureStaysTogether) {
     EXPECT_THAT(Marks(), ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
-TEST_F(Renderers, ManyRenderersOfMixedOrdersAndDepthsSortAsOne) {
+TEST_F(Renderers, ManyRenderersOfMixedOrdersAndDepthsSortAsOneFrameAfterFrame) {
     struct Placed {
+        SpriteRenderer* square;
         int order;
         float y;
         int mark;
     };
     std::vector<Placed> placed;
-    std::vector<SpriteRenderer*> away;
     for (int mark = 0; mark < 250; ++mark) {
         // Few depths, so that many share one and fall back on when they were made.
-        const Placed one{Random::Range(-3, 3) * 100, static_cast<float>(Random::Range(-8, 8)) / 2, mark};
-        SpriteRenderer& square = Square(mark, {0, one.y});
-        square.order = one.order;
+        Placed one{nullptr, Random::Range(-3, 3) * 100, static_cast<float>(Random::Range(-8, 8)) / 2, mark};
+        one.square = &Square(mark, {0, one.y});
+        one.square->order = one.order;
         placed.push_back(one);
-        if (mark % 3 == 0) away.push_back(&square);
     }
-    // Coming back moves a renderer in the painter's list, but it was still made when it was.
-    for (SpriteRenderer* square : away) square->SetEnabled(false);
-    for (SpriteRenderer* square : away) square->SetEnabled(true);
-    std::ranges::stable_sort(placed, {}, [](const Placed& one) { return std::pair(one.order, -one.y); });
-    std::vector<int> expected;
-    for (const Placed& one : placed) expected.push_back(one.mark);
-    EXPECT_EQ(Marks(), expected);
+    const auto expected = [&] {
+        std::vector<Placed> shown;
+        std::ranges::copy_if(placed, std::back_inserter(shown), [](const Placed& one) { return one.y < 9; });
+        std::ranges::stable_sort(shown, {}, [](const Placed& one) { return std::pair(one.order, -one.y); });
+        std::vector<int> marks;
+        for (const Placed& one : shown) marks.push_back(one.mark);
+        return marks;
+    };
+
+    for (int frame = 0; frame < 3; ++frame) {
+        // Coming back moves a renderer in the painter's list, but it was still made when it was. Some leave the view
+        // for a frame, and the rest move a little or jump.
+        for (int i = frame; i < std::ssize(placed); i += 3) placed[i].square->SetEnabled(false);
+        for (int i = frame; i < std::ssize(placed); i += 3) placed[i].square->SetEnabled(true);
+        for (Placed& one : placed) {
+            one.y = Random::Value() < 0.1f ? 20 : static_cast<float>(Random::Range(-8, 8)) / 2;
+            one.square->Self().SetLocalPosition({0, one.y});
+        }
+        EXPECT_EQ(Marks(), expected()) << "frame " << frame;
+    }
 }
 
 TEST_F(Renderers, OnlyWhatIsLiveAndInViewIsDrawn) {
