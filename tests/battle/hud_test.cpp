@@ -212,13 +212,14 @@ TEST_F(HudTest, ANumberRisesAndAKillGrowsThenFallsOnRealTimeBeforeTheyGoBack) {
     Wait(0.2f);
     EXPECT_GT(DrawnPosition(digit.Self()).y, 0.2f);
     EXPECT_LT(DrawnPosition(digit.Self()).y, 0.5f);
-    EXPECT_GT(digit.Alpha(), 0);
+    EXPECT_GT(number.DrawAlpha(), 0);
     EXPECT_GT(skull.Scale().x, 1.1f);
     EXPECT_EQ(DrawnPosition(skull).y, 0);
 
     Wait(0.35f);
     EXPECT_EQ(pool.PooledObjectCount(), 1);
     EXPECT_LT(DrawnPosition(skull).y, -0.1f);
+    EXPECT_EQ(kill.DrawAlpha(), 0);
     Wait(0.5f);
     EXPECT_EQ(pool.PooledObjectCount(), 0);
 }

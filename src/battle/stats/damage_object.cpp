@@ -134,8 +134,7 @@ void DamageObject::Update() {
 void DamageObject::Pose() {
     _shift = _isKill ? Vec2{0, -kFall * Eased(Ease::OutQuad, Clamp01((_age - kFallFrom) / (kKillSeconds - kFallFrom)))}
                      : Vec2{0, kRise * Eased(Ease::OutQuad, Clamp01(_age / kRiseSeconds))};
-    const float alpha = AlphaAt(_age);
-    for (const auto& renderer : _shown) renderer->SetAlpha(alpha);
+    _alpha = AlphaAt(_age);
     if (_isKill) _instantKillObj->Self().SetLocalScale(Vec2(_killGrowth.Evaluate(Clamp01(_age / kKillSeconds))));
 }
 

@@ -22,8 +22,9 @@ public:
     /// its last 0.6 s. Both have faded after half a second. Then the object goes back to `pool`.
     void SetDamageDisplay(ObjectPool& pool, DamageType type, float damage, int levelPower);
 
-    /// The rise or the fall moves only the drawing, so that a frame writes no more than the shown sprites' alpha.
+    /// The rise or the fall moves only the drawing, and the fade is the figure's, so that a frame writes to no sprite.
     Vec2 DrawOffset() const override { return DrawGroup::DrawOffset() + _shift; }
+    float DrawAlpha() const override { return DrawGroup::DrawAlpha() * _alpha; }
 
 private:
     void Update() override;
@@ -51,6 +52,7 @@ private:
     bool _isKill = false;
     float _age = 0;
     Vec2 _shift{};
+    float _alpha = 1;
 };
 
 }  // namespace ww

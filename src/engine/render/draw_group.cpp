@@ -17,6 +17,11 @@ Vec2 DrawGroup::DrawOffset() const {
     return outer ? outer->DrawOffset() : Vec2{};
 }
 
+float DrawGroup::DrawAlpha() const {
+    const DrawGroup* outer = _outer.Get();
+    return outer ? outer->DrawAlpha() : 1;
+}
+
 void DrawGroup::OnEnable() {
     _outer = GroupAbove(Self());
 }

@@ -10,6 +10,8 @@ class DrawGroup : public Component {
 public:
     /// From the object's true position to where it is drawn in this frame.
     virtual Vec2 DrawOffset() const;
+    /// The factor on the alpha of every renderer in the figure.
+    virtual float DrawAlpha() const;
 
 protected:
     void OnEnable() override;

@@ -67,7 +67,7 @@ protected:
     virtual Extent GetExtent() const { return {}; }
     void ExtentChanged();
 
-    /// The colour, the effect opacity and the blending.
+    /// The colour, the effect opacity, the figure's alpha and the blending.
     Paint BasePaint(float alpha) const;
     /// How far the body that carries this is drawn from its true position.
     Vec2 DrawOffset() const { return _group ? _group->DrawOffset() : Vec2{}; }
