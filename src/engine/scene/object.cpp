@@ -224,7 +224,11 @@ void Object::SetRotation(float degrees) {
 
 void Object::MarkMoved() {
     _moved = true;
-    ++posesChanged;
+    const uint64_t before = posesChanged++;
+    // Nothing above this object has moved, so the ancestors that were up to date still are. When a whole crowd under
+    // one parent moves in turn, each of them then finds the chain above it settled.
+    for (const Object* above = _parent; above && above->_checkedAt == before; above = above->_parent)
+        above->_checkedAt = posesChanged;
 }
 
 void Object::Settle() const {

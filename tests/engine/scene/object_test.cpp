@@ -105,6 +105,26 @@ TEST_F(ObjectTest, APartFollowsEveryChangeAboveItAndIgnoresOthers) {
     EXPECT_LT(Distance(part.Position(), {10, 1}), 1e-5f);
 }
 
+TEST_F(ObjectTest, ObjectsMovingInTurnUnderOneParentKeepEveryMatrixRight) {
+    Object& root = Object::Create("Root");
+    Object& crowd = Object::Create("Crowd", &root);
+    Object &first = Object::Create("First", &crowd), &second = Object::Create("Second", &crowd);
+    Object& part = Object::Create("Part", &first);
+    part.SetLocalPosition({0, 1});
+    root.SetLocalPosition({10, 0});
+    first.SetPosition({11, 0});
+    second.SetPosition({12, 0});
+    EXPECT_EQ(first.Position(), Vec2(11, 0));
+    EXPECT_EQ(second.Position(), Vec2(12, 0));
+    EXPECT_EQ(part.Position(), Vec2(11, 1));
+
+    // The parent's chain is stale when the second moves, and must be brought up to date on reading.
+    root.SetLocalPosition({20, 0});
+    second.SetLocalPosition({0, 0});
+    EXPECT_EQ(second.Position(), Vec2(20, 0));
+    EXPECT_EQ(part.Position(), Vec2(21, 1));
+}
+
 TEST_F(ObjectTest, AFlattenedParentLeavesThePoseFinite) {
     Object &parent = Object::Create("Parent"), &child = Object::Create("Child");
     parent.SetLocalScale({0, 0});
