@@ -60,6 +60,8 @@ Shine Shine::Across(const Rect& area, float progress, float width, float strengt
 void DrawList::Begin(Vec2 screenSize) {
     _screenSize = screenSize;
     _used = 0;
+    _order.clear();
+    _ordered = 0;
     _clips = {Rect{{}, screenSize}};
     _pagesUsed = 0;
     background = kBlack;
@@ -67,16 +69,15 @@ void DrawList::Begin(Vec2 screenSize) {
 }
 
 void DrawList::Rearrange(int kept, std::span<const Run> runs) {
-    const auto quad = [this](size_t index) { return _vertices.begin() + static_cast<ptrdiff_t>(index * 4); };
-    _rearranged.resize(_vertices.size());
-    auto end = std::copy(_vertices.begin(), quad(kept), _rearranged.begin());
-    for (const Run& run : runs) {
-        if (run.first < static_cast<uint32_t>(kept) || run.first + run.count > static_cast<uint32_t>(QuadCount()))
+    const auto first = static_cast<uint32_t>(kept), end = static_cast<uint32_t>(QuadCount());
+    if (first < _ordered || first > end)
+        Fail("cannot keep {} quads: {} are rearranged already, of {}", kept, _ordered, end);
+    for (const Run& run : runs)
+        if (run.first < first || run.first + run.count > end)
             Fail("quads {} to {} are not among those after the first {}", run.first, run.first + run.count, kept);
-        end = std::copy(quad(run.first), quad(run.first + run.count), end);
-    }
-    _used = static_cast<size_t>(end - _rearranged.begin());
-    _vertices.swap(_rearranged);
+    if (first > _ordered) _order.push_back({_ordered, first - _ordered});
+    _order.insert(_order.end(), runs.begin(), runs.end());
+    _ordered = end;
 }
 
 void DrawList::PushClip(const Rect& area) {

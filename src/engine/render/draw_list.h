@@ -91,20 +91,26 @@ public:
     /// than the page's spread: an outlined text is all its glyphs grown, then all of them plain.
     void AddGlyph(const Rect& place, const Rect& rect, const Affine& toScreen, Color color, float grow = 0);
 
-    /// Quads `first` to `first + count - 1`, counted from the start of the frame.
+    /// Quads `first` to `first + count - 1`, counted in the order they were added.
     struct Run {
         uint32_t first, count;
     };
-    /// Keeps the first `kept` quads, and puts the runs of those after them in the order given. A quad that is in no
-    /// run is dropped. Lets a painter draw in the order of memory and sort afterwards.
+    /// Shows the quads added after the first `kept` in the order of the runs, and leaves out any that is in no run.
+    /// Lets a painter draw in the order of memory and sort afterwards: the vertices stay where they are, and only the
+    /// runs are kept.
     void Rearrange(int kept, std::span<const Run> runs);
 
-    /// Four for each quad.
+    /// Four for each quad, in the order they were added.
     std::span<const Vertex> Vertices() const { return std::span(_vertices).first(_used); }
     int QuadCount() const { return static_cast<int>(_used / 4); }
-    /// All pages are bound together, so only the reach of a 16-bit index ends a call.
-    static constexpr int kQuadsPerCall = 65536 / 4;
-    int DrawCalls() const { return (QuadCount() + kQuadsPerCall - 1) / kQuadsPerCall; }
+    /// Calls `visit` with runs of the quads that show, back to front; each of them is in one run.
+    template <class Visit>
+    void ForEachRun(Visit visit) const {
+        for (const Run& run : _order) visit(run);
+        if (const auto end = static_cast<uint32_t>(QuadCount()); end > _ordered) visit(Run{_ordered, end - _ordered});
+    }
+    /// All pages are bound together and an index has 32 bits, so a frame is one call.
+    int DrawCalls() const { return _used > 0 ? 1 : 0; }
     /// Bit n is set when atlas page n is drawn from.
     uint64_t PagesUsed() const { return _pagesUsed; }
 
@@ -122,8 +128,9 @@ private:
     /// Grows, and is never cut: only the first `_used` are this frame's.
     std::vector<Vertex> _vertices;
     size_t _used = 0;
-    /// Where `Rearrange` builds the new order; kept for its memory.
-    std::vector<Vertex> _rearranged;
+    /// The order that `Rearrange` gave the quads before `_ordered`; those after it show as they were added.
+    std::vector<Run> _order;
+    uint32_t _ordered = 0;
     std::vector<Rect> _clips{Rect{}};
     std::array<int16_t, 4> _packedClip{};
     uint64_t _pagesUsed = 0;

@@ -102,11 +102,7 @@ void SetUpQuads() {
     glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);
 
-    std::vector<uint16_t> indices;
-    for (int quad = 0; quad < DrawList::kQuadsPerCall; ++quad)
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
     BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 
     BindNewBuffer(GL_ARRAY_BUFFER);
     GLuint location = 0;
@@ -237,12 +233,17 @@ void GlRenderer::Draw(const DrawList& list, Vec2 corner) {
     glUniform2f(_screenSizeUniform, list.ScreenSize().x, list.ScreenSize().y);
     Clear(list.background);
 
-    for (int first = 0; first < list.QuadCount(); first += DrawList::kQuadsPerCall) {
-        const int quads = std::min(list.QuadCount() - first, DrawList::kQuadsPerCall);
-        const auto vertices = list.Vertices().subspan(first * 4, quads * 4);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
-    }
+    // The list keeps its quads in the order they were drawn; the indices put them back to front.
+    _indices.clear();
+    list.ForEachRun([this](DrawList::Run run) {
+        for (uint32_t corner = run.first * 4, end = (run.first + run.count) * 4; corner < end; corner += 4)
+            for (const uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(corner + offset);
+    });
+    if (_indices.empty()) return;
+    const auto vertices = list.Vertices();
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace ww

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -23,6 +24,8 @@ private:
 
     uint64_t _loadedPages = 0;
     int _screenSizeUniform = 0;
+    /// Six for each quad that shows; kept for its memory.
+    std::vector<uint32_t> _indices;
 };
 
 }  // namespace ww

@@ -64,10 +64,12 @@ TEST_F(Drawing, ClipsNestAndDropWhatLiesOutside) {
     for (const Vec2 outside : {Vec2{49, 10}, {100, 10}, {70, 50}}) EXPECT_THAT(picture.At(outside), Is(kBlue));
 }
 
-TEST_F(Drawing, QuadsBeyondOneCallAreStillDrawn) {
-    for (int i = 0; i < DrawList::kQuadsPerCall; ++i) list.Add({}, {{0, 0}, {1, 1}}, {}, {});
+TEST_F(Drawing, QuadsBeyondTheReachOfAShortIndexAreStillDrawn) {
+    constexpr int kShortReach = 65536 / 4;
+    for (int i = 0; i < kShortReach; ++i) list.Add({}, {{0, 0}, {1, 1}}, {}, {});
     list.Add({}, Cell(2), {}, {.tint = kRed});
     EXPECT_THAT(Picture(list).At(Cell(2).Centre()), Is(kRed));
+    EXPECT_EQ(list.DrawCalls(), 1);
 }
 
 TEST_F(Drawing, OnlyTheTilesOnScreenCost) {
@@ -75,16 +77,23 @@ TEST_F(Drawing, OnlyTheTilesOnScreenCost) {
     EXPECT_EQ(list.QuadCount(), 4);
 }
 
-TEST_F(Drawing, RearrangingKeepsTheFirstQuadsAndOnlyTheRunsGiven) {
-    for (int mark = 0; mark < 6; ++mark) list.Add({}, Cell(mark), {}, {.tint = Color::Hex(mark << 16)});
+TEST_F(Drawing, RearrangingKeepsTheFirstQuadsAndOnlyTheRunsGivenThenWhatFollows) {
+    const auto add = [this](int mark) { list.Add({}, Cell(mark), {}, {.tint = Color::Hex(mark << 16)}); };
+    for (int mark = 0; mark < 6; ++mark) add(mark);
     const DrawList::Run runs[] = {{4, 2}, {1, 1}, {3, 1}};
     list.Rearrange(1, runs);
+    add(6);
+    const DrawList::Run misplaced[] = {{6, 1}, {0, 1}};
+    EXPECT_THROW(list.Rearrange(6, misplaced), Error);
+    EXPECT_THROW(list.Rearrange(1, {}), Error);
 
     std::vector<int> marks;
-    for (int quad = 0; quad < list.QuadCount(); ++quad) marks.push_back(list.Vertices()[quad * 4].tint[0]);
-    EXPECT_THAT(marks, testing::ElementsAre(0, 4, 5, 1, 3));
-    const DrawList::Run kept[] = {{0, 1}};
-    EXPECT_THROW(list.Rearrange(1, kept), Error);
+    list.ForEachRun([&](DrawList::Run run) {
+        for (uint32_t quad = run.first; quad < run.first + run.count; ++quad)
+            marks.push_back(list.Vertices()[quad * 4].tint[0]);
+    });
+    EXPECT_THAT(marks, testing::ElementsAre(0, 4, 5, 1, 3, 6));
+    EXPECT_THAT(Picture(list).At(Cell(2).Centre()), Is(kBlue));
 }
 
 TEST_F(Drawing, AGlyphIsUprightAndGrowsByItsDistanceField) {

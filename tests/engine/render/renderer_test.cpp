@@ -46,7 +46,10 @@ protected:
     std::vector<int> Marks() {
         Frame::Compose(list);
         std::vector<int> marks;
-        for (int quad = 0; quad < list.QuadCount(); ++quad) marks.push_back(list.Vertices()[quad * 4].tint[0]);
+        list.ForEachRun([&](DrawList::Run run) {
+            for (uint32_t quad = run.first; quad < run.first + run.count; ++quad)
+                marks.push_back(list.Vertices()[quad * 4].tint[0]);
+        });
         return marks;
     }
 
