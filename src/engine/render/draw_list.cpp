@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <bit>
+
 #include <glm/common.hpp>
 
 #include "engine/core/error.h"
@@ -19,12 +21,16 @@ uint8_t ToByte(float value) {
 Vertex::Bytes ToBytes(Color color) {
     using Floats = float __attribute__((vector_size(16)));
     using Whole = int32_t __attribute__((vector_size(16)));
+    using Pairs = uint64_t __attribute__((vector_size(16)));
+    static_assert(std::endian::native == std::endian::little);
     Floats channels{color.r, color.g, color.b, color.a};
     channels = channels > 0 ? channels : 0;
     channels = channels < 1 ? channels : 1;
-    const Whole bytes = __builtin_convertvector(channels * 255 + 0.5f, Whole);
-    return {static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
-            static_cast<uint8_t>(bytes[3])};
+    const auto bytes = reinterpret_cast<Pairs>(__builtin_convertvector(channels * 255 + 0.5f, Whole));
+    // Each byte stands alone in the low bits of its 32, so one shift of the 64-bit halves puts the second byte of each
+    // half beside the first: a handful of instructions, where taking the bytes out one by one costs a score.
+    const Pairs pairs = bytes | bytes >> 24;
+    return std::bit_cast<Vertex::Bytes>(static_cast<uint32_t>((pairs[0] & 0xffff) | pairs[1] << 16));
 }
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {

@@ -76,7 +76,8 @@ void Renderer::OnParentChanged(Object&, Keep) {
 }
 
 Paint Renderer::BasePaint(float alpha) const {
-    const float figure = _group ? _group->DrawAlpha() : 1;
+    const DrawGroup* group = _group.Get();
+    const float figure = group ? group->DrawAlpha() : 1;
     return {.tint = _color.WithAlpha(_color.a * alpha * (effect ? EffectOpacity() : 1) * figure), .additive = additive};
 }
 

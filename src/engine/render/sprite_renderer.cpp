@@ -58,7 +58,8 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& toScreen, float alpha) c
     if (outline.a > 0)
         list.AddOutline(_sprite, rect, map, outline.WithAlpha(outline.a * paint.tint.a),
                         outlineWidth * Length(toScreen.x));
-    if (!_size)
+    // Most sized sprites have no border, and slicing one would only stretch it as a whole.
+    if (!_size || (!tiled && !_sprite.HasBorder()))
         list.Add(_sprite, rect, map, paint);
     else if (tiled)
         list.AddTiled(_sprite, rect, map, paint, _sprite.WorldSize());
