@@ -30,6 +30,13 @@ TEST_F(DamageTest, ALockoutHoldsItsOwnIdAndTheSharedOneHoldsNearlyAll) {
     EXPECT_TRUE(lands(101));
 }
 
+TEST_F(DamageTest, ABodyWithoutCollisionRefusesEveryHitButTakesHeals) {
+    Hero().SetUseCollision(false);
+    EXPECT_EQ(Hero().Damaged({.damage = 1, .damageID = DamageInfo::kUnblockableID}), 0);
+    EXPECT_EQ(Hero().Damaged({.damage = 1, .damageID = 101}), 0);
+    EXPECT_LT(Hero().Damaged({.damage = -10, .damageID = 101}), 0);
+}
+
 TEST_F(DamageTest, HooksChainAndABlockSurvivesALaterWatcher) {
     Enemy& enemy = sandbox.Spawn(1000, {0, 6});
     float watched = -1;

@@ -64,6 +64,13 @@ public:
 
     /// The hero it is after.
     Ref<Player> player;
+
+private:
+    // Every hit asks for these, so they lie beside `player` and the base's lockouts.
+    const EnemyData* _enemyData = nullptr;
+    bool _isSpawned = false;
+
+public:
     std::vector<MoveSetInfo> enemyMoveSet;
     std::vector<SkillSetInfo> enemySkills;
     std::vector<PhaseSkillSetInfo> enemyPhaseSkills;
@@ -94,12 +101,10 @@ private:
     float OnDamaged(EntityBase& damager, EntityBase& damagee, float amount, DamageCause cause);
     void SummonReward();
 
-    const EnemyData* _enemyData = nullptr;
     Ref<ObjectPool> _enemyObjPool;
     std::vector<std::unique_ptr<IMoveSetBase>> _moveSetClass;
     size_t _moveSetIndex = 0, _skillSetIndex = 0;
     float _moveSetTimer = 0, _skillSetTimer = 0;
-    bool _isSpawned = false;
     bool _isDead = false;
 };
 

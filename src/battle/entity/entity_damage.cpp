@@ -43,11 +43,14 @@ float EntityBase::Damaged(DamageInfo hit) {
 }
 
 bool EntityBase::Refuses(const DamageInfo& hit, int amount) const {
-    if (amount == 0 || (amount > 0 && !(isEnable && UseCollision()))) return true;
-    if (hit.damageID <= DamageInfo::kUnblockableID) return false;
-    return std::ranges::any_of(_damageCooldown, [&, now = Time::Now()](const Lockout& lockout) {
-        return lockout.until > now && (lockout.damageID == hit.damageID || lockout.damageID == DamageInfo::kSharedID);
-    });
+    if (amount == 0) return true;
+    // The lockouts first: they refuse most of a crowd's hits, and the collider lies on another cache line.
+    const bool locked = hit.damageID > DamageInfo::kUnblockableID &&
+                        std::ranges::any_of(_damageCooldown, [&, now = Time::Now()](const Lockout& lockout) {
+                            return lockout.until > now &&
+                                   (lockout.damageID == hit.damageID || lockout.damageID == DamageInfo::kSharedID);
+                        });
+    return locked || (amount > 0 && !(isEnable && UseCollision()));
 }
 
 float EntityBase::ApplyAttacker(DamageInfo& hit, float amount) {
