@@ -119,9 +119,12 @@ bool ParticleSystem::Advance(float seconds) {
         if (_elapsed >= duration) loop ? Play() : Stop();
     }
 
-    const int count = std::min(FloorToInt(_owed), maxParticles - ParticleCount());
-    _owed -= std::floor(_owed);
-    for (int i = 0; i < count; ++i) _particles.push_back(Throw(local ? Affine{} : DrawnMatrix()));
+    // Most systems owe nothing in a frame, and the fields that throwing reads lie on other cache lines.
+    if (_owed >= 1) {
+        const int count = std::min(FloorToInt(_owed), maxParticles - ParticleCount());
+        _owed -= std::floor(_owed);
+        for (int i = 0; i < count; ++i) _particles.push_back(Throw(local ? Affine{} : DrawnMatrix()));
+    }
     return IsPlaying();
 }
 
