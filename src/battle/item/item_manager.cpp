@@ -31,8 +31,9 @@ void ItemManager::AddItemInfo(ItemInfo info) {
     Item& item = Battle().expObjectPool->GetObject<Item>(position);
     item.Init(std::move(info));
     item._manager = this;
-    item._lyingAt = static_cast<int>(_lying.size());
-    _lying.push_back({position, &item});
+    item._lyingAt = static_cast<int>(_lyingItems.size());
+    _lyingPlaces.push_back(position);
+    _lyingItems.push_back(&item);
 }
 
 void ItemManager::GetItem(Item& item) {
@@ -54,27 +55,35 @@ bool ItemManager::Reaches(Vec2 from, Vec2 position) const {
 
 void ItemManager::CheckItemConsume() {
     if (!_player) return;
-    if (_gaps * 2 > _lying.size()) CloseGaps();
+    if (_gaps * 2 > _lyingItems.size()) CloseGaps();
     const Vec2 heart = _player->HeartPos();
     // By index, as a flight that starts here lifts its pickup.
-    for (size_t i = 0; i < _lying.size(); ++i)
-        if (Item* item = _lying[i].item; item && Reaches(heart, _lying[i].position)) GetItem(*item);
+    for (size_t i = 0; i < _lyingPlaces.size(); ++i)
+        if (Item* item = Reaches(heart, _lyingPlaces[i]) ? _lyingItems[i] : nullptr) GetItem(*item);
 }
 
 void ItemManager::CheckTargetItemConsume(Item& item) {
-    if (item._lyingAt >= 0) _lying[item._lyingAt].position = item.Info().Position;
+    if (item._lyingAt >= 0) _lyingPlaces[item._lyingAt] = item.Info().Position;
     if (Reaches(_player->Position(), item.Info().Position)) GetItem(item);
 }
 
 void ItemManager::Lift(Item& item) {
     if (item._lyingAt < 0) return;
-    _lying[std::exchange(item._lyingAt, -1)].item = nullptr;
+    _lyingItems[std::exchange(item._lyingAt, -1)] = nullptr;
     ++_gaps;
 }
 
 void ItemManager::CloseGaps() {
-    std::erase_if(_lying, [](const Lying& lying) { return !lying.item; });
-    for (size_t i = 0; i < _lying.size(); ++i) _lying[i].item->_lyingAt = static_cast<int>(i);
+    size_t kept = 0;
+    for (size_t i = 0; i < _lyingItems.size(); ++i) {
+        if (!_lyingItems[i]) continue;
+        _lyingPlaces[kept] = _lyingPlaces[i];
+        _lyingItems[kept] = _lyingItems[i];
+        _lyingItems[kept]->_lyingAt = static_cast<int>(kept);
+        ++kept;
+    }
+    _lyingPlaces.resize(kept);
+    _lyingItems.resize(kept);
     _gaps = 0;
 }
 

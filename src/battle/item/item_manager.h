@@ -24,21 +24,18 @@ public:
     float pickupRange = 1;
 
 private:
-    /// A pickup that may still be sent to the hero. The hero's every move checks them all, so they are kept apart
-    /// from the pickups, in the order of the pool, and a lifted one leaves a gap until gaps are half the list.
-    struct Lying {
-        Vec2 position;
-        /// Null once lifted. A pickup is lifted when it starts to fly or is disabled, as its destruction also does.
-        Item* item;
-    };
-
     bool Reaches(Vec2 from, Vec2 position) const;
     void CloseGaps();
 
     Ref<Player> _player;
     /// The share of the way that a pickup has flown, over the share of the time.
     Curve _ease;
-    std::vector<Lying> _lying;
+    // The pickups that may still be sent to the hero, in the order of the pool, and where they lie. The hero's every
+    // move reads every place and only the pickups within reach, so the places have an array of their own. A lifted
+    // pickup leaves a gap until gaps are half the list.
+    std::vector<Vec2> _lyingPlaces;
+    /// Null once lifted. A pickup is lifted when it starts to fly or is disabled, as its destruction also does.
+    std::vector<Item*> _lyingItems;
     size_t _gaps = 0;
 };
 
