@@ -17,9 +17,10 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// One whole frame of the real battle, with one physics step, up to the filled vertex batch: N enemies packed round
-/// the hero, N pickups on the ground, and six evolved weapons hitting. Nobody dies, so the load holds: none of the six
-/// kills outright, as the evolved Kraken does, which would leave a small crowd emptied long before a large one.
+/// One whole frame of the real battle, with one physics step, up to the filled batch of vertices and indices: N enemies
+/// packed round the hero, N pickups on the ground, and six evolved weapons hitting. Nobody dies, so the load holds:
+/// none of the six kills outright, as the evolved Kraken does, which would leave a small crowd emptied long before a
+/// large one.
 void HordeFrame(benchmark::State& state) {
     using enum SkillID;
     const int count = static_cast<int>(state.range(0));
@@ -37,11 +38,13 @@ void HordeFrame(benchmark::State& state) {
     driver.Wait(6);
 
     DrawList list;
+    std::vector<uint32_t> indices;
     std::vector<double> frames;
     for (auto _ : state) {
         const double start = ThreadSeconds();
         World::Current().Advance(Time::kPhysicsStep);
         Frame::Compose(list);
+        list.WriteIndices(indices);
         frames.push_back(ThreadSeconds() - start);
     }
 

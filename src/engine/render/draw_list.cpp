@@ -86,6 +86,14 @@ void DrawList::Rearrange(int kept, std::span<const Run> runs) {
     _ordered = end;
 }
 
+void DrawList::WriteIndices(std::vector<uint32_t>& indices) const {
+    indices.clear();
+    ForEachRun([&indices](Run run) {
+        for (uint32_t corner = run.first * 4, end = (run.first + run.count) * 4; corner < end; corner += 4)
+            for (const uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(corner + offset);
+    });
+}
+
 void DrawList::PushClip(const Rect& area) {
     const Vec2 min = glm::clamp(area.min, Clip().min, Clip().max);
     _clips.push_back({min, glm::clamp(area.max, min, Clip().max)});

@@ -109,6 +109,9 @@ public:
         for (const Run& run : _order) visit(run);
         if (const auto end = static_cast<uint32_t>(QuadCount()); end > _ordered) visit(Run{_ordered, end - _ordered});
     }
+    /// Replaces `indices` with six for each quad that shows, back to front: its two triangles, as one draw call takes
+    /// them. With the vertices, they are the batch.
+    void WriteIndices(std::vector<uint32_t>& indices) const;
     /// All pages are bound together and an index has 32 bits, so a frame is one call.
     int DrawCalls() const { return _used > 0 ? 1 : 0; }
     /// Bit n is set when atlas page n is drawn from.

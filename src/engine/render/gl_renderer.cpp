@@ -234,11 +234,7 @@ void GlRenderer::Draw(const DrawList& list, Vec2 corner) {
     Clear(list.background);
 
     // The list keeps its quads in the order they were drawn; the indices put them back to front.
-    _indices.clear();
-    list.ForEachRun([this](DrawList::Run run) {
-        for (uint32_t corner = run.first * 4, end = (run.first + run.count) * 4; corner < end; corner += 4)
-            for (const uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(corner + offset);
-    });
+    list.WriteIndices(_indices);
     if (_indices.empty()) return;
     const auto vertices = list.Vertices();
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
