@@ -130,7 +130,7 @@ Wait EntityBase::StepWait() const {
 Routine EntityBase::MoveCoroutine() {
     baseEntityAnimator->Play("EntityWalk", BodyLayer::kBase);
     StopSpecial();
-    StartRoutine(ClampRoutine());
+    StartEveryFrame({&EntityBase::KeepInArena, &Self()});
     co_await PhysicsStep();
     while (!Battle().isPlaying) co_await NextFrame();
 
@@ -182,18 +182,14 @@ bool EntityBase::Step() {
     return true;
 }
 
-Routine EntityBase::ClampRoutine() {
-    // A whole crowd runs this every frame. The object is kept in the routine's frame, and the flag, which lies in
-    // another cache line, is read only for the rare body that is outside: nearly every body is inside, and putting
-    // it where it is would only cost time.
-    Object& body = Self();
-    while (true) {
-        if (Battle().isFinalClamp()) {
-            const Vec2 position = body.Position(), inside = Battle().finalRect().Clamp(position, kClampSlack);
-            if (inside != position && !skipClamp) body.SetPosition(inside);
-        }
-        co_await NextFrame();
-    }
+void EntityBase::KeepInArena(const Tracked& self, void* body) {
+    // A whole crowd runs this every frame. The scheduler hands over the object, and the flag, which lies in another
+    // cache line, is read only for the rare body that is outside: nearly every body is inside, and putting it where
+    // it is would only cost time.
+    if (!Battle().isFinalClamp()) return;
+    Object& object = *static_cast<Object*>(body);
+    const Vec2 position = object.Position(), inside = Battle().finalRect().Clamp(position, kClampSlack);
+    if (inside != position && !static_cast<const EntityBase&>(self).skipClamp) object.SetPosition(inside);
 }
 
 bool EntityBase::CheckClamp() {

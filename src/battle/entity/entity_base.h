@@ -151,7 +151,8 @@ private:
     };
 
     Routine MoveCoroutine();
-    Routine ClampRoutine();
+    /// Every frame, with the body's object as `body`.
+    static void KeepInArena(const Tracked& self, void* body);
     /// False once the body has died.
     bool Step();
     bool CanMove() const { return entityRigidbody && !entityRigidbody->IsStatic(); }

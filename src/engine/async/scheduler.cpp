@@ -10,16 +10,34 @@ struct alignas(64) Task {
     Routine routine;
     /// The innermost nested routine, which is the one that waits.
     std::coroutine_handle<> innermost;
+    /// Takes the place of `routine` when set.
+    EveryFrame every{};
     Wait wait;
     Ref<const Tracked> owner;
     bool stepping = false;
     bool ended = false;
 };
+static_assert(sizeof(Task) == 64);
 
 namespace {
 
 /// Keeps a wait of ten 0.02 s frames from lasting eleven through rounding.
 constexpr double kTolerance = 1e-6;
+
+std::string NameOwner(const Task& task) {
+    return task.owner ? task.owner->DebugName() : std::string("a routine");
+}
+
+/// False after an error, which ends it as it ends a routine.
+bool CallEveryFrame(const Task& task) {
+    bool called = false;
+    Guarded([&] { return NameOwner(task); },
+            [&] {
+                task.every.call(*task.owner, task.every.target);
+                called = true;
+            });
+    return called;
+}
 
 Routine WaitThenCall(Wait wait, std::function<void()> callback) {
     co_await wait;
@@ -54,26 +72,37 @@ void RoutineHandle::Stop() const {
 
 RoutineHandle Scheduler::Start(const Tracked* owner, Routine routine, std::vector<RoutineHandle>* hosted) {
     if (!routine._frame) return {};
-    const auto task = std::make_shared<Task>();
+    auto task = std::make_shared<Task>();
     routine._frame.promise().task = task.get();
     task->innermost = routine._frame;
     task->routine = std::move(routine);
-    task->owner = owner;
+    return Begin(std::move(task), owner, hosted);
+}
 
+RoutineHandle Scheduler::Start(const Tracked* owner, EveryFrame every, std::vector<RoutineHandle>* hosted) {
+    auto task = std::make_shared<Task>();
+    task->every = every;
+    return Begin(std::move(task), owner, hosted);
+}
+
+RoutineHandle Scheduler::Begin(std::shared_ptr<Task> task, const Tracked* owner, std::vector<RoutineHandle>* hosted) {
+    task->owner = owner;
     if (hosted) hosted->push_back(RoutineHandle(task));
     Step(task);
-    return RoutineHandle(task);
+    return RoutineHandle(std::move(task));
 }
 
 void Scheduler::Step(std::shared_ptr<Task> task) {
     if (!task->ended && task->owner) {
         task->stepping = true;
-        task->innermost.resume();
+        if (task->every.call)
+            task->ended |= !CallEveryFrame(*task);
+        else
+            task->innermost.resume();
         task->stepping = false;
-        if (task->routine._frame.done()) {
+        if (task->routine._frame && task->routine._frame.done()) {
             task->ended = true;
-            Guarded([&] { return task->owner ? task->owner->DebugName() : std::string("a routine"); },
-                    [&] { task->routine.await_resume(); });
+            Guarded([&] { return NameOwner(*task); }, [&] { task->routine.await_resume(); });
         }
     }
     if (task->ended || !task->owner) {

@@ -47,10 +47,18 @@ void Component::NotifyDestroyed() {
     if (std::exchange(_awake, false)) Guard([this] { OnDestroy(); });
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!_object->Active()) return {};
+bool Component::MayStartRoutine() {
+    if (!_object->Active()) return false;
     std::erase_if(_routines, [](const RoutineHandle& handle) { return !handle.Running(); });
-    return PerRun<Scheduler>().Start(this, std::move(routine), &_routines);
+    return true;
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return MayStartRoutine() ? PerRun<Scheduler>().Start(this, std::move(routine), &_routines) : RoutineHandle();
+}
+
+RoutineHandle Component::StartEveryFrame(EveryFrame every) {
+    return MayStartRoutine() ? PerRun<Scheduler>().Start(this, every, &_routines) : RoutineHandle();
 }
 
 void Component::StopAllRoutines() {

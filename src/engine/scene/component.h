@@ -37,6 +37,8 @@ public:
     /// Runs the routine up to its first wait. It ends with `StopAllRoutines` and when the object is deactivated; on an
     /// inactive object it does not start.
     RoutineHandle StartRoutine(Routine routine);
+    /// Like a routine that calls `every.call` and waits a frame, over and over, with this as the owner.
+    RoutineHandle StartEveryFrame(EveryFrame every);
     void StopAllRoutines();
 
     /// Runs a callback of this component so that an error ends only that callback.
@@ -86,6 +88,8 @@ private:
     /// Brings `IsLive` in line with the flags, running the hooks that this calls for.
     void Refresh();
     void NotifyDestroyed();
+    /// False on an inactive object, where nothing starts. Forgets the routines that have ended.
+    bool MayStartRoutine();
 
     Object* _object = nullptr;
     std::vector<RoutineHandle> _routines;

@@ -29,6 +29,16 @@ struct Host : Component {
         co_await Throw();
         *wentOn = true;
     }
+
+    Routine Log(std::vector<int>* log, int entry) {
+        while (true) {
+            log->push_back(entry);
+            co_await NextFrame();
+        }
+    }
+
+    static void LogZero(const Tracked&, void* log) { static_cast<std::vector<int>*>(log)->push_back(0); }
+    static void ThrowEveryTime(const Tracked&, void*) { Fail("boom"); }
 };
 
 struct RoutineTest : WorldTest {
@@ -98,6 +108,26 @@ TEST_F(RoutineTest, AnErrorEndsItsCallersAndNoOtherRoutine) {
     RunFrames(2);
     EXPECT_FALSE(wentOn);
     EXPECT_EQ(steps, 3);
+    EXPECT_THAT(Errors::Take(), ElementsAre(AllOf(HasSubstr("Host"), HasSubstr("boom"))));
+}
+
+TEST_F(RoutineTest, ACallEveryFrameTakesTheRoutinesPlaceAndEndsAsItDoes) {
+    Host& host = NewHost();
+    std::vector<int> log;
+    host.StartRoutine(host.Log(&log, 1));
+    const RoutineHandle every = host.StartEveryFrame({&Host::LogZero, &log});
+    host.StartRoutine(host.Log(&log, 2));
+    RunFrames(1);
+    EXPECT_THAT(log, ElementsAre(1, 0, 2, 1, 0, 2));
+
+    every.Stop();
+    EXPECT_FALSE(every.Running());
+    RunFrames(1);
+    EXPECT_THAT(log, ElementsAre(1, 0, 2, 1, 0, 2, 1, 2));
+
+    const RoutineHandle failing = host.StartEveryFrame({&Host::ThrowEveryTime, nullptr});
+    RunFrames(2);
+    EXPECT_FALSE(failing.Running());
     EXPECT_THAT(Errors::Take(), ElementsAre(AllOf(HasSubstr("Host"), HasSubstr("boom"))));
 }
 
