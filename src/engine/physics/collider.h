@@ -62,7 +62,7 @@ private:
 /// neither moved nor been reshaped is passed over without a look at the collider or its components.
 struct Placement {
     Collider* collider = nullptr;
-    const Object* object = nullptr;
+    Object* object = nullptr;
     unsigned poseVersion = 0;
     bool reshaped = true;
 

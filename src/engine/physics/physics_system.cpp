@@ -17,8 +17,8 @@ PhysicsSystem::PhysicsSystem()
       _solver(PerRun<LayerMatrix>()),
       _finder(PerRun<LayerMatrix>()) {}
 
-int& PhysicsSystem::SlotOf(Rigidbody* body) {
-    return body->_slot;
+int& PhysicsSystem::SlotOf(const Mover& mover) {
+    return mover.body->_slot;
 }
 
 int& PhysicsSystem::SlotOf(const Placement& trigger) {
@@ -41,7 +41,7 @@ void PhysicsSystem::Delist(std::vector<T>& list, int slot) {
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
-    Enlist(_bodies, &body);
+    Enlist(_bodies, Mover{&body, &body.Self()});
 }
 
 void PhysicsSystem::Remove(Rigidbody& body) {
@@ -77,7 +77,7 @@ void PhysicsSystem::Reshape(Collider& collider) {
 
 void PhysicsSystem::Run(Phase phase) {
     if (phase == Phase::StepBegin)
-        for (Rigidbody* body : _bodies) body->_stepStart = body->Position();
+        for (Mover& mover : _bodies) mover.stepStart = mover.object->Position();
     else if (phase == Phase::Physics)
         Step();
     else
@@ -87,7 +87,8 @@ void PhysicsSystem::Run(Phase phase) {
 void PhysicsSystem::Step() {
     // The solver accelerates the bodies it moves, and the rest are accelerated as they move.
     _solver.Step(_finder);
-    for (Rigidbody* body : _bodies) {
+    for (const Mover& mover : _bodies) {
+        Rigidbody* body = mover.body;
         if (std::exchange(body->_solved, false)) continue;
         body->Accelerate();
         if (body->_velocity != Vec2{}) body->SetPosition(body->Position() + body->_velocity * Time::kPhysicsStep);
@@ -99,9 +100,9 @@ void PhysicsSystem::Step() {
 }
 
 void PhysicsSystem::MeasureTravel() {
-    for (Rigidbody* body : _bodies) {
-        const Vec2 travel = body->_stepStart ? body->Position() - *body->_stepStart : Vec2{};
-        body->_travel = SqrLength(travel) <= kLongestStride * kLongestStride ? travel : Vec2{};
+    for (const Mover& mover : _bodies) {
+        const Vec2 travel = mover.stepStart ? mover.object->Position() - *mover.stepStart : Vec2{};
+        mover.body->_travel = SqrLength(travel) <= kLongestStride * kLongestStride ? travel : Vec2{};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/contacts.h"
@@ -23,17 +24,26 @@ public:
     void Run(Phase phase) override;
 
 private:
+    /// What the passes over the bodies keep of each, beside one another, so that the step's start and end look at the
+    /// body's object and not at the body.
+    struct Mover {
+        Rigidbody* body;
+        const Object* object;
+        /// Where the object stood when the step began; empty when the body has come on during the step.
+        std::optional<Vec2> stepStart;
+    };
+
     void Step();
     void MeasureTravel();
 
-    static int& SlotOf(Rigidbody* body);
+    static int& SlotOf(const Mover& mover);
     static int& SlotOf(const Placement& trigger);
     template <class T>
     static void Enlist(std::vector<T>& list, T member);
     template <class T>
     static void Delist(std::vector<T>& list, int slot);
 
-    std::vector<Rigidbody*> _bodies;
+    std::vector<Mover> _bodies;
     /// The solids are the solver's.
     std::vector<Placement> _triggers;
     Solver _solver;

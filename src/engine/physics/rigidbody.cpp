@@ -58,7 +58,6 @@ void Rigidbody::OnEnable() {
 void Rigidbody::OnDisable() {
     World::Use<PhysicsSystem>().Remove(*this);
     _velocity = _force = _travel = {};
-    _stepStart.reset();
     _sleeping = false;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/enum.h"
 #include "engine/render/draw_group.h"
 
@@ -12,7 +10,10 @@ WW_ENUM(BodyType, Dynamic, Static);
 /// Moves its object by a velocity at every physics step. With a solid collider on the same object it also shoves and
 /// is shoved; it never turns, bounces or rubs. Setting the object's position is a teleport, and is always allowed.
 /// Whatever moves the object during a step is drawn smoothly between steps. Deactivation clears velocity and force.
-class Rigidbody final : public DrawGroup {
+///
+/// Aligned to a cache line, so that everything the solver reads and writes at each step, from the flags it inherits to
+/// the velocity and the force, lies in its second line.
+class alignas(64) Rigidbody final : public DrawGroup {
 public:
     static constexpr Vec2 kGravity{0, -9.81f};
 
@@ -48,14 +49,12 @@ private:
     void Accelerate();
 
     Vec2 _velocity{}, _force{};
-    /// Empty when it has come on during the step.
-    std::optional<Vec2> _stepStart;
-    /// How far the last step took the object.
-    Vec2 _travel{};
-    int _slot = -1;
     bool _sleeping = false;
     /// The solver has accelerated it and moves it in this step, for it has a solid collider.
     bool _solved = false;
+    int _slot = -1;
+    /// How far the last step took the object.
+    Vec2 _travel{};
 };
 
 }  // namespace ww

@@ -174,10 +174,12 @@ void Solver::Discard(Solid& solid) {
 }
 
 void Solver::TakeBack(Solid& solid) {
-    Rigidbody& body = *solid.body;
+    // The body's own object, reached without a look at the body's first cache line.
+    Object& object = *solid.placement.object;
     const Vec2 centre = FromBox2D(solid.box->GetPosition());
-    if (centre != solid.leftAt - solid.toObject) body.SetPosition(centre + solid.toObject);
-    solid.leftAt = body.Position();
+    if (centre != solid.leftAt - solid.toObject) object.SetPosition(centre + solid.toObject);
+    solid.leftAt = object.Position();
+    Rigidbody& body = *solid.body;
     if (!body._sleeping) body._velocity = FromBox2D(solid.box->GetLinearVelocity());
 }
 
