@@ -14,7 +14,11 @@ namespace ww {
 /// at the next step; switching it on again gives a new enter.
 ///
 /// A solid collider is in the way of others. It yields when its own object has a dynamic `Rigidbody`.
-class Collider : public Component {
+///
+/// Aligned to a cache line, so that putting its outline into the contact finder again touches three lines: the first,
+/// with the class and the object, the second, with the offset and the layer, and the third, with the shape and the
+/// fields of a circle or a box.
+class alignas(64) Collider : public Component {
 public:
     void Describe(Schema& schema) override;
 
