@@ -305,10 +305,15 @@ TEST_F(PhysicsTest, ForcesAddUpForOneStepAndSleepOrDeactivationStopsTheBody) {
 }
 
 TEST_F(PhysicsTest, IsDrawnAtAnEvenPaceBetweenStepsAndAtOnceAfterReuse) {
+    // Destroyed during a step, so that the hero takes its place among the bodies while the step is measured.
+    Body("Leaving", "Enemy", {0, 50});
     Rigidbody& hero = Body("Hero", "Hero");
+    Feeler& knife = Knife();
+    knife.onEnter = [](Collider& other) { other.Self().Destroy(); };
     hero.SetVelocity({6, 0});
     RunFrames(2);
     for (int frame = 0; frame < 30; ++frame) {
+        if (frame == 15) knife.SetPosition({0, 50});
         const float before = DrawnPosition(hero.Self()).x;
         world.Advance(1 / 60.f);
         ASSERT_NEAR(DrawnPosition(hero.Self()).x - before, 0.1f, 1e-3f);
