@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <glm/common.hpp>
@@ -87,10 +88,16 @@ void DrawList::Rearrange(int kept, std::span<const Run> runs) {
 }
 
 void DrawList::WriteIndices(std::vector<uint32_t>& indices) const {
-    indices.clear();
-    ForEachRun([&indices](Run run) {
-        for (uint32_t corner = run.first * 4, end = (run.first + run.count) * 4; corner < end; corner += 4)
-            for (const uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(corner + offset);
+    size_t quads = 0;
+    ForEachRun([&quads](Run run) { quads += run.count; });
+    // Sized once and written in place: a crowded frame has tens of thousands of indices.
+    indices.resize(quads * 6);
+    uint32_t* next = indices.data();
+    ForEachRun([&next](Run run) {
+        for (uint32_t corner = run.first * 4, end = (run.first + run.count) * 4; corner < end; corner += 4) {
+            const uint32_t triangles[] = {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3};
+            next = std::ranges::copy(triangles, next).out;
+        }
     });
 }
 
