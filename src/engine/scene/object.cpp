@@ -223,7 +223,7 @@ void Object::SetRotation(float degrees) {
 }
 
 void Object::MarkMoved() {
-    _moved = true;
+    _builtOn = kStale;
     const uint64_t before = posesChanged++;
     // Nothing above this object has moved, so the ancestors that were up to date still are. When a whole crowd under
     // one parent moves in turn, each of them then finds the chain above it settled.
@@ -233,14 +233,13 @@ void Object::MarkMoved() {
 
 void Object::Settle() const {
     const Affine* outer = _parent ? &_parent->Matrix() : nullptr;
-    if (outer && _parent->_poseVersion != _outerVersion) _moved = true;
+    const unsigned outerVersion = outer ? _parent->_poseVersion : 0;
     _checkedAt = posesChanged;
-    if (!_moved) return;
+    if (_builtOn == outerVersion) return;
     const Affine local = Affine::Of(_position, _rotation, _scale);
     _matrix = outer ? *outer * local : local;
-    if (outer) _outerVersion = _parent->_poseVersion;
-    _moved = false;
-    ++_poseVersion;
+    _builtOn = outerVersion;
+    if (++_poseVersion == kStale) ++_poseVersion;
 }
 
 void Object::Describe(Schema& schema) {

@@ -45,7 +45,7 @@ T* FastCast(Base* base) {
 }
 
 /// A node of the scene tree: a name, a 2D pose, components and children. Its parent owns it; keep a `Ref` to it.
-class Object final : public Tracked {
+class alignas(64) Object final : public Tracked {
 public:
     /// A new, active, empty object under `parent`, or at the top of the scene.
     static Object& Create(std::string name, Ref<Object> parent = nullptr);
@@ -176,23 +176,24 @@ private:
     /// Counts the changes of local poses and parents anywhere. While it stands still, no matrix needs a second look.
     static inline uint64_t posesChanged = 1;
 
-    // The pose leads, right after the object's start, so that reading a matrix touches one cache line, and bringing it
-    // up to date usually two.
+    /// What `_builtOn` holds once the local pose or the parent has changed; no `_poseVersion` takes this value.
+    static constexpr unsigned kStale = ~0u;
+
+    // What settling reads sits in the object's first cache line: an object whose matrix needs no rebuild costs a look
+    // at one line of its own, and one of each ancestor's. The local pose follows, for the rebuilds.
     /// The value of `posesChanged` when `_matrix` was last known to be up to date.
     mutable uint64_t _checkedAt = 0;
     /// Built when it is read after the local pose or the parent's matrix changed. A child notices the second by the
     /// parent's version, so that a move touches only the object that moved, however many parts hang below it.
     mutable Affine _matrix;
     Object* _parent = nullptr;
-    /// Counts the builds of `_matrix`.
+    /// Counts the builds of `_matrix`, passing over `kStale`.
     mutable unsigned _poseVersion = 0;
-    /// The parent's `_poseVersion` that `_matrix` was built on.
-    mutable unsigned _outerVersion = 0;
+    /// The parent's `_poseVersion` that `_matrix` was built on (0 at the top), or `kStale`.
+    mutable unsigned _builtOn = kStale;
     Vec2 _position{};
     Vec2 _scale{1, 1};
     float _rotation = 0;
-    /// The local pose or the parent has changed since `_matrix` was built.
-    mutable bool _moved = true;
     bool _activeSelf = true;
     bool _active = true;
     /// Inactive whatever its flag says: while it is being loaded, and once it is destroyed.
