@@ -39,6 +39,7 @@ void WorldPainter::Add(Renderer& renderer) {
     if (renderer._slot >= 0) return;
     renderer._slot = static_cast<int>(_live.size());
     _live.push_back({&renderer, &renderer.Self(), renderer.GetExtent()});
+    _ranks.push_back(kUnranked);
 }
 
 void WorldPainter::Remove(Renderer& renderer) {
@@ -46,6 +47,8 @@ void WorldPainter::Remove(Renderer& renderer) {
     _live.back().renderer->_slot = renderer._slot;
     _live[renderer._slot] = _live.back();
     _live.pop_back();
+    _ranks[renderer._slot] = _ranks.back();
+    _ranks.pop_back();
     renderer._slot = -1;
 }
 
@@ -56,7 +59,7 @@ void WorldPainter::Reshape(const Renderer& renderer) {
 void WorldPainter::SortSeen() {
     _sorting.clear();
     for (size_t i = 0; i < _seen.size(); ++i) {
-        const uint32_t rank = _seen[i].lastRank;
+        const uint32_t rank = _drawn[i].lastRank;
         if (rank < _byRank.size() && _byRank[rank] < 0)
             _byRank[rank] = static_cast<int>(i);
         else
@@ -85,9 +88,7 @@ void WorldPainter::SortSeen() {
     }
     _seen.resize(_sorting.size());
     std::merge(_sorting.begin(), known, known, _sorting.end(), _seen.begin(), earlier);
-
     _byRank.assign(_seen.size(), -1);
-    for (size_t rank = 0; rank < _seen.size(); ++rank) _live[_seen[rank].live].rank = static_cast<uint32_t>(rank);
 }
 
 void WorldPainter::Paint(const Camera& camera, DrawList& list) {
@@ -96,6 +97,7 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     const Affine toScreen = camera.ToScreen();
     list.background = camera.background;
     const int before = list.QuadCount();
+    _drawn.clear();
     _seen.clear();
     for (size_t i = 0; i < _live.size(); ++i) {
         // Culling first reads each object, and drawing each renderer, from all over the heap: ask for both early.
@@ -103,10 +105,10 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
             __builtin_prefetch(_live[i + kReadAhead].object);
             __builtin_prefetch(_live[i + kReadAhead].renderer);
         }
-        Live& live = _live[i];
+        const Live& live = _live[i];
         const Renderer* renderer = live.renderer;
         // Whatever is not drawn now has no place in this frame's order.
-        const uint32_t lastRank = std::exchange(live.rank, kUnranked);
+        const uint32_t lastRank = std::exchange(_ranks[i], kUnranked);
         if (live.extent.kind == Renderer::Extent::kNothing) continue;
         if (live.extent.kind == Renderer::Extent::kBox ? !MayShowIn(*live.object, live.extent.reach, widened)
                                                        : !renderer->MayShowIn(widened))
@@ -116,13 +118,18 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
         if (list.QuadCount() == firstQuad) continue;
         const Component* anchor = renderer->_group.Get();
         const float y = (anchor ? anchor : renderer)->Position().y;
-        _seen.push_back({SortKey(renderer->order, y), renderer->_serial, static_cast<uint32_t>(firstQuad),
-                         static_cast<uint32_t>(list.QuadCount() - firstQuad), static_cast<uint32_t>(i), lastRank});
+        _seen.push_back({SortKey(renderer->order, y), renderer->_serial, static_cast<uint32_t>(_drawn.size())});
+        _drawn.push_back({static_cast<uint32_t>(firstQuad), static_cast<uint32_t>(list.QuadCount() - firstQuad),
+                          static_cast<uint32_t>(i), lastRank});
     }
     SortSeen();
 
     _runs.clear();
-    for (const Entry& entry : _seen) _runs.push_back({entry.firstQuad, entry.quads});
+    for (size_t rank = 0; rank < _seen.size(); ++rank) {
+        const Drawn& drawn = _drawn[_seen[rank].drawn];
+        _ranks[drawn.live] = static_cast<uint32_t>(rank);
+        _runs.push_back({drawn.firstQuad, drawn.quads});
+    }
     list.Rearrange(before, _runs);
 }
 

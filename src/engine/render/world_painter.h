@@ -21,14 +21,20 @@ public:
     void Paint(const Camera& camera, DrawList& list);
 
 private:
+    /// A renderer that drew in this frame, in the order they drew.
+    struct Drawn {
+        /// The quads that it drew.
+        uint32_t firstQuad, quads;
+        /// Its place in `_live`, and in the last frame's order.
+        uint32_t live, lastRank;
+    };
+    /// What sorting moves, as small as it can be: a record of `_drawn` is reached only once its place is known.
     struct Entry {
         /// The order in the upper half, the depth in the lower.
         uint64_t key;
         uint32_t serial;
-        /// The quads that the renderer drew.
-        uint32_t firstQuad, quads;
-        /// Its place in `_live`, and in the last frame's order.
-        uint32_t live, lastRank;
+        /// Its place in `_drawn`.
+        uint32_t drawn;
     };
 
     /// What culling reads, side by side: a renderer is read only once it has passed.
@@ -36,8 +42,6 @@ private:
         Renderer* renderer;
         const Object* object;
         Renderer::Extent extent;
-        /// Where it was drawn in the last frame, if it was.
-        uint32_t rank = kUnranked;
     };
     static constexpr uint32_t kUnranked = UINT32_MAX;
 
@@ -47,8 +51,12 @@ private:
     void SortSeen();
 
     std::vector<Live> _live;
+    /// For each of `_live`, where it was drawn in the last frame, if it was. Kept apart, so that giving out this
+    /// frame's places writes a few dense lines rather than one line of `_live` for each renderer.
+    std::vector<uint32_t> _ranks;
+    std::vector<Drawn> _drawn;
     std::vector<Entry> _seen, _sorting;
-    /// For each place in the last frame's order, the entry of `_seen` that held it then, or -1.
+    /// For each place in the last frame's order, the renderer of `_drawn` that held it then, or -1.
     std::vector<int> _byRank;
     std::vector<DrawList::Run> _runs;
 };
