@@ -8,7 +8,11 @@
 namespace ww {
 
 /// Shows a sprite with its pivot on the object. Without a sprite it shows nothing.
-class SpriteRenderer final : public Renderer {
+///
+/// Aligned to a cache line, so that drawing it touches three lines: the first, with the class and the object, the
+/// second, with the colour and the figure, and the third, with the sprite and all that colours it. Unaligned, its 200
+/// bytes reach into four; only an outline reads its width from a fourth.
+class alignas(64) SpriteRenderer final : public Renderer {
 public:
     void Describe(Schema& schema) override;
 
