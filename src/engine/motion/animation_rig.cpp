@@ -122,7 +122,11 @@ void AnimationRig::ReadKeyValues(const AnimationTrack& track) const {
 void AnimationRig::Hold(Holding& holding, std::span<const AnimationState* const> states, unsigned enteredLayers) {
     std::vector<Held>& current = holding._held;
     const unsigned version = ++holding._version;
+    // Reserved, as each entry has a cache line of its own and an aligned block costs more to get each time it grows.
     std::vector<Held> wanted;
+    size_t tracks = 0;
+    for (const AnimationState* state : states) tracks += state ? state->tracks.size() : 0;
+    wanted.reserve(tracks);
     for (const AnimationState* state : states) {
         if (!state) continue;
         for (const AnimationTrack& track : state->tracks) {

@@ -40,9 +40,9 @@ private:
         std::shared_ptr<void> rest;
     };
 
-    /// All that writing a channel reads each frame, in one place: the owner, setter and blend are copies of the
-    /// channel's.
-    struct Held {
+    /// All that writing a channel reads each frame, in one line: the owner, setter and blend are copies of the
+    /// channel's. Aligned, as one that straddled two lines would cost a body a second miss each frame.
+    struct alignas(64) Held {
         int ChannelIndex() const { return track->channel; }
 
         const AnimationTrack* track;
@@ -59,6 +59,7 @@ private:
         /// goes back when its loop starts over.
         int nextKey = 0;
     };
+    static_assert(sizeof(Held) == 64);
 
     struct Handler {
         Ref<Component> component;
