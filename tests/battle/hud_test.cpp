@@ -98,6 +98,23 @@ TEST_F(HudTest, CardsWaitForARevivalAndAPauseIsOnlyRecorded) {
     EXPECT_TRUE(Battle().IsPause());
 }
 
+using OpeningTest = BattleTest;
+
+TEST_F(OpeningTest, TheBackKeyBeforePlayBeginsOnlyRecordsAPause) {
+    EnterBattle();
+    ASSERT_FALSE(Battle().CanPlay);
+    Back();
+    EXPECT_EQ(Battle().inGameUI->State(), UIState::Pause);
+    EXPECT_FALSE(Battle().IsPause());
+    // The opening ends in the normal state, and from there the key pauses as always.
+    WaitUntil([] { return Battle().CanPlay; }, "the opening");
+    EXPECT_EQ(Battle().inGameUI->State(), UIState::Normal);
+    Back();
+    EXPECT_TRUE(Battle().IsPause());
+    Back();
+    EXPECT_FALSE(Battle().IsPause());
+}
+
 using BossBarTest = BattleTest;
 
 TEST_F(BossBarTest, FollowsTheBossAndOpensTheArenaAtItsDeath) {

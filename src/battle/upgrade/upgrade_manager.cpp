@@ -219,6 +219,8 @@ SkillBase& UpgradeManager::ForceSkillSelect(SkillID id, int level, bool isSum) {
 }
 
 void UpgradeManager::ReloadUI() {
+    // Until the battle has given it its hero there is no skill to show.
+    if (!_player) return;
     ShowSlots(_player->ActiveSkills.Values(), _activePauseUI, _activeLevelUpUI);
     ShowSlots(_player->PassiveSkills.Values(), _passivePauseUI, _passiveLevelUpUI);
 }
