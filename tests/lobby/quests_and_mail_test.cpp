@@ -4,6 +4,7 @@
 #include "backend/models/quest_model.h"
 #include "backend/models/ranking_model.h"
 #include "backend/online/back_end_ranking_manager.h"
+#include "backend/online/back_end_util_manager.h"
 #include "battle/flow/battle_account.h"
 #include "data/config/global_value.h"
 #include "data/config/level_data.h"
@@ -12,6 +13,7 @@
 #include "data/setting/quest_setting.h"
 #include "data/setting/store_setting.h"
 #include "engine/device/device.h"
+#include "engine/text/text.h"
 #include "services/client/back_end_client.h"
 #include "services/embedded/service_operator.h"
 #include "support/game_test.h"
@@ -90,6 +92,32 @@ TEST_F(LobbyTest, TheDaysAttendanceIsPaidOnceWithTheFirstItemOfItsText) {
     Reload();
     EXPECT_EQ(Get<PlayerModel>().attendCount, 1);
     EXPECT_EQ(Dia(), before + count);
+}
+
+TEST_F(LobbyTest, TheQuickGenerationQuestOpensTheGeneratorAtItsQuickView) {
+    QuestModel& quest = Get<QuestModel>();
+    for (const DailyQuestType type : EnumValues<DailyQuestType>()) quest.dailyQuestDic.Set(type, QuestModel::kClaimed);
+    quest.dailyQuestDic.Set(DailyQuestType::QuickGenerate, 0);
+    Get<ConsumableModel>().energy = 30;
+    Save();
+    Tap("BattleTab/Quests");
+    WaitForPopup("QuestPopup");
+    Tap("DailyList/Action");
+    WaitForPopup("ItemGeneratorPopup");
+    EXPECT_TRUE(TryFind("ItemGeneratorPopup/QuickView/Energy"));
+}
+
+TEST_F(LobbyTest, AnActivePassIsPaidOnTheAttendanceThatFollowsTheDailyOne) {
+    Get<PurchaseModel>().passStartTimes.at(size_t(PassEnum::Gold)) = Get<BackEndUtilManager>().GetServerUtcTime();
+    Save();
+    SkipTime(TimeSpan::FromDays(1));
+    Tap("StageSelector/Next");
+    Tap("BattleTab/Attendance");
+    WaitForPopup("DailyAttendancePopup");
+    Back();
+    WaitForPopup("PassAttendancePopup");
+    // The gold pass pays its own day's diamonds, not an empty row.
+    EXPECT_THAT(Find<Text>("PassAttendancePopup/Dia/Count").ShownText(), testing::HasSubstr("100"));
 }
 
 TEST_F(LobbyTest, AMailOfTwoPackagesOpensBothAndTheyCountAgainstTheLimit) {

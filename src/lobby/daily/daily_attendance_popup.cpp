@@ -11,6 +11,7 @@
 #include "engine/scene/schema.h"
 #include "lobby/daily/attendance_cells.h"
 #include "lobby/daily/daily_manager.h"
+#include "lobby/store/pass_attendance_popup.h"
 #include "lobby/widgets/item_toast_popup.h"
 
 namespace ww {
@@ -55,7 +56,7 @@ void DailyAttendancePopup::HideWill() {
     const auto isDue = [&](PassEnum pass) {
         return _purchase->IsActive(now, pass) && _purchase->IsCanAttendance(now, pass);
     };
-    if (std::ranges::any_of(EnumValues<PassEnum>(), isDue)) _popupManager->ShowPopup("PassAttendancePopup");
+    if (std::ranges::any_of(EnumValues<PassEnum>(), isDue)) _popupManager->ShowPopup<PassAttendancePopup>().SetData();
 }
 
 int DailyAttendancePopup::ClaimedDays() const {

@@ -5,6 +5,7 @@
 #include "backend/online/back_end_util_manager.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
+#include "lobby/generator/item_generator_popup.h"
 #include "lobby/main/main_screen.h"
 #include "lobby/quests/quest_cells.h"
 #include "lobby/widgets/item_toast_popup.h"
@@ -127,8 +128,10 @@ void QuestPopup::GoTo(DailyQuestType type) {
         case DailyQuestType::UpgradeEquipment:
             return _mainScreen->ChangeTab(MainTapType::Equipment);
         case DailyQuestType::ItemGeneratorClaim:
-        case DailyQuestType::QuickGenerate:
             _popupManager->ShowPopup("ItemGeneratorPopup");
+            return;
+        case DailyQuestType::QuickGenerate:
+            _popupManager->ShowPopup<ItemGeneratorPopup>().OnPressedQuickCreate();
             return;
         case DailyQuestType::DailyShop:
         case DailyQuestType::GachaEquipment:
