@@ -27,6 +27,8 @@ TEST_F(CsvReaderTest, FoldsContinuationRowsUnderTheirKey) {
     EXPECT_THAT(CsvReader::TestConvert(rows, 1), ElementsAre(ElementsAre(Pair("101", "1 / 2"))));
     EXPECT_THAT(CsvReader::AttributeConvert(rows).At("101"), ElementsAre(Pair("{0}", "1")));
     EXPECT_THAT([&] { CsvReader::TestConvert(rows, 3); }, FailsWith("row 1: missing column \"Lv3\""));
+    const Json untitled = CsvReader::Convert("dataID,Lv1\n101,1");
+    EXPECT_THAT([&] { CsvReader::TestConvert(untitled, 1); }, FailsWith("row 1: missing column \"title\""));
 }
 
 TEST_F(CsvReaderTest, ReadsOddsAndNamesABadLine) {

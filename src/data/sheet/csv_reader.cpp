@@ -85,10 +85,13 @@ std::vector<TextMap> CsvReader::TestConvert(const Json& data, int maxLevel) {
     ForEachRow<SheetRow>(data, [&](const SheetRow& row) {
         if (ended) return;
         const std::string id = row.Text("dataID");
+        row.Text("title");  // Unread, but every row must carry it.
+        std::vector<std::string> texts;
+        for (int i = 0; i < maxLevel; ++i) texts.push_back(row.Text(fmt::format("Lv{}", i + 1)));
         ended = id == "DPS";
         if (ended) return;
         if (StartsWithDigit(id)) key = id;
-        for (int i = 0; i < maxLevel; ++i) Gather(levels[i], key, row.Text(fmt::format("Lv{}", i + 1)));
+        for (int i = 0; i < maxLevel; ++i) Gather(levels[i], key, texts[i]);
     });
     return levels;
 }

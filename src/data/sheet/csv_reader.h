@@ -28,7 +28,7 @@ struct CsvReader {
     static Json Convert(std::string_view data);
 
     /// One map per level, from "dataID" to that level's column. A row whose "dataID" starts with no digit continues the
-    /// key above it, and "DPS" ends the sheet.
+    /// key above it, and "DPS" ends the sheet. Every row up to that one needs "title" and all the levels' columns.
     static std::vector<TextMap> TestConvert(const Json& data, int maxLevel);
     /// By attribute id, from each placeholder in "Lv2" to its value in "Lv1".
     static OrderedMap<std::string, TextMap> AttributeConvert(const Json& data);
