@@ -54,6 +54,11 @@ bool RogueLikeUtil::IsServerCommonErrorForQuit(const std::exception& error, bool
     const auto* refusal = dynamic_cast<const BackEndException*>(&error);
     if (!refusal || isOneMinute) return false;
     const int code = IntOrZero(refusal->StatusCode);
+    // A request that the device itself gave up on is worth another try, not a return to the title.
+    const bool timedOut = code == status::kBadRequest && Contains(refusal->ErrorCode, "HttpRequestException") &&
+                          (Contains(refusal->msg, "The operation has timed out.") ||
+                           Contains(refusal->msg, "Error getting response stream"));
+    if (timedOut) return false;
     return code == status::kBadRequest || code == status::kUnauthorized || code == status::kTooManyRequests;
 }
 

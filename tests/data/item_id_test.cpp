@@ -64,6 +64,18 @@ TEST(RogueLikeUtil, ClassifiesRefusals) {
         EXPECT_FALSE(RogueLikeUtil::IsServerCommonErrorForQuit(error, true));
     }
     EXPECT_FALSE(RogueLikeUtil::IsServerMaintenance(Error("blocked")));
+
+    // A request that timed out on the device is no reason to leave; any other bad request is.
+    const std::tuple<const char*, const char*, bool> badRequests[] = {
+        {"HttpRequestException", "The operation has timed out.", false},
+        {"HttpRequestException", "Error getting response stream (ReadDone2)", false},
+        {"HttpRequestException", "Bad parameter", true},
+        {"BadParameterException", "The operation has timed out.", true}};
+    for (const auto& [errorCode, message, quits] : badRequests) {
+        BackEndAnswer answer = BackEndAnswer::Failure(status::kBadRequest, message);
+        answer.errorCode = errorCode;
+        EXPECT_EQ(RogueLikeUtil::IsServerCommonErrorForQuit(BackEndException("failed", answer)), quits) << message;
+    }
 }
 
 }  // namespace
