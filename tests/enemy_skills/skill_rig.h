@@ -33,12 +33,15 @@ protected:
         EnemyData& data = _records.emplace_back();
         data.enemySprite = EnemyTable::Of(StageType::Default).Get(1000).enemySprite;
         data.enemyType = type;
-        ObjectPool& pool = ObjectPool::Create("Rig", Battle().Self(), Prefab(name));
-        foe = &Battle().waveManager->SummonAt(pool, kSpot, data, {.health = kCasterHealth, .damage = kCasterDamage});
-        skill = foe->Self().GetInChildren<EnemySkillBase>();
-        uses = 0;
-        skill->onUse.Subscribe(skill.Get(), [this] { ++uses; });
-        WaitUntil([&] { return foe->IsSpawned(); }, "it to appear");
+        _pool = &ObjectPool::Create("Rig", Battle().Self(), Prefab(name));
+        Bring();
+    }
+
+    /// Kills the enemy, and brings the same body back for a new life.
+    void Respawn() {
+        Strike(2 * Sandbox::kSturdy);
+        WaitUntil([&] { return !foe->IsLive(); }, "it to go back to its pool");
+        Bring();
     }
 
     /// Takes the enemy and all it has shot off the field, for the next case of a table.
@@ -78,8 +81,18 @@ protected:
     int uses = 0;
 
 private:
+    void Bring() {
+        foe = &Battle().waveManager->SummonAt(*_pool, kSpot, _records.back(),
+                                              {.health = kCasterHealth, .damage = kCasterDamage});
+        skill = foe->Self().GetInChildren<EnemySkillBase>();
+        uses = 0;
+        skill->onUse.Subscribe(skill.Get(), [this] { ++uses; });
+        WaitUntil([&] { return foe->IsSpawned(); }, "it to appear");
+    }
+
     TempFolder _assets;
     std::deque<EnemyData> _records;
+    Ref<ObjectPool> _pool;
 };
 
 MATCHER_P2(IsNear, point, tolerance, "") {

@@ -173,5 +173,17 @@ TEST_F(GuardTest, TheCasterTakesHalfDamageWhileAnyIsOut) {
     EXPECT_EQ(Strike(100), 100);
 }
 
+TEST_F(GuardTest, ACasterThatFellGuardedIsNeitherWeakerNorStrongerInItsNextLife) {
+    ASSERT_EQ(Strike(100), 50);
+    Respawn();
+    // The guards of its last life are still out.
+    ASSERT_THAT(Minions(), SizeIs(4));
+    Wait(0.3f);
+    EXPECT_EQ(Strike(100), 50);
+    WaitUntil([] { return Minions().empty(); }, "the guards to wear off", 20);
+    Wait(0.3f);
+    EXPECT_EQ(Strike(100), 100);
+}
+
 }  // namespace
 }  // namespace ww::enemy_skills

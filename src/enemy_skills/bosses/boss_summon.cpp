@@ -78,6 +78,9 @@ private:
         EnemySkillBase::DestroySkill(returnObj);
     }
 
+    // The caster's next life begins with the defence of its row, without the bonus.
+    void OnDisable() override { _hasShield = false; }
+
     void SkillFunction() override { StartRoutine(CallGuards()); }
 
     Routine CallGuards() {
