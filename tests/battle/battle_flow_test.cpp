@@ -93,6 +93,25 @@ TEST_F(BattleFlowTest, ABossClearsTheFieldStopsTheClockAndFencesTheHeroInUntilIt
     EXPECT_GT(Battle().PlayTime(), clock);
 }
 
+TEST_F(BattleFlowTest, ARowWithoutADelaySpawnsEveryFrameFromAPoolOfItsLength) {
+    EnterBattle();
+    // An empty cell of the sheet gives no delay.
+    Battle().stageData.enemyInfos = {{.summonStartTime = 0,
+                                      .summonEndTime = 2,
+                                      .summonPerSecond = 1,
+                                      .summonDelay = 0,
+                                      .enemyData = &EnemyTable::Of(StageType::Default).Get(3006),
+                                      .healthMultiply = 1e6f}};
+    WaveManager& waves = *Battle().waveManager;
+    WaitUntil([&] { return !waves.specialEnemyPool.empty(); }, "the row");
+    const ObjectPool& pool = *waves.specialEnemyPool.front();
+    EXPECT_EQ(pool.Self().Children().size(), 2u) << "two seconds at one a second";
+
+    Hero().ToggleGodMode();
+    WaitUntil([] { return Battle().PlayTime() >= 1; }, "a second of the clock");
+    EXPECT_GT(pool.PooledObjectCount(), 40);
+}
+
 TEST_F(BattleFlowTest, ADeathDuringTheWinPaysNothingMore) {
     StartBattle();
     Hero().Damaged({.damage = 1e6f});
