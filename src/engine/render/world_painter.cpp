@@ -19,6 +19,9 @@ constexpr float kCullMargin = 1;
 constexpr size_t kMovesPerEntry = 4;
 /// How many renderers ahead culling asks for memory.
 constexpr size_t kReadAhead = 8;
+constexpr int kCacheLine = 64;
+/// The lines of a sprite renderer that drawing reads.
+constexpr int kRendererLines = 3;
 
 /// Ascends with the order, and within it as y falls.
 uint64_t SortKey(int order, float y) {
@@ -100,10 +103,12 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     _drawn.clear();
     _seen.clear();
     for (size_t i = 0; i < _live.size(); ++i) {
-        // Culling first reads each object, and drawing each renderer, from all over the heap: ask for both early.
+        // Culling first reads each object, and drawing each renderer, from all over the heap: ask for both early. A
+        // renderer's picture lies in its third line, so ask for all three.
         if (i + kReadAhead < _live.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(_live[i + kReadAhead].renderer);
             __builtin_prefetch(_live[i + kReadAhead].object);
-            __builtin_prefetch(_live[i + kReadAhead].renderer);
+            for (int line = 0; line < kRendererLines; ++line) __builtin_prefetch(ahead + kCacheLine * line);
         }
         const Live& live = _live[i];
         const Renderer* renderer = live.renderer;
