@@ -27,6 +27,8 @@ public:
     }
 
     bool Alive() const { return _flag && _flag->alive; }
+    /// Asks for the memory that `Alive` reads, ahead of a loop that will.
+    void Prefetch() const { __builtin_prefetch(_flag); }
     bool operator==(const Lifetime&) const = default;
 
 private:
@@ -75,6 +77,8 @@ public:
 
     /// Null when empty. Not to be kept.
     T* Get() const { return _life.Alive() ? _target : nullptr; }
+    /// Asks for the memory that telling whether it is empty reads.
+    void Prefetch() const { _life.Prefetch(); }
     explicit operator bool() const { return _life.Alive(); }
     T* operator->() const { return &**this; }
     T& operator*() const {

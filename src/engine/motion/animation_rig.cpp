@@ -168,6 +168,16 @@ void AnimationRig::Hold(Holding& holding, std::span<const AnimationState* const>
     current = std::move(wanted);
 }
 
+void AnimationRig::Holding::Prefetch() const {
+    // A body's clips seldom key more than a few fields.
+    constexpr size_t kMostAsked = 4;
+    for (size_t i = 0; i < std::min(_held.size(), kMostAsked); ++i) __builtin_prefetch(&_held[i]);
+}
+
+void AnimationRig::Holding::PrefetchOwners() const {
+    for (const Held& held : _held) held.owner.Prefetch();
+}
+
 void AnimationRig::Holding::Write(std::span<const float> times) {
     const unsigned version = _version;
     for (size_t i = 0; _version == version && i < _held.size(); ++i) {

@@ -81,6 +81,10 @@ public:
     public:
         /// Writes the held fields; `times` has one entry for each layer.
         void Write(std::span<const float> times);
+        /// Ask for what `Write` reads, a few bodies ahead of it: first the held entries, and once they have come, the
+        /// flags of their owners.
+        void Prefetch() const;
+        void PrefetchOwners() const;
 
     private:
         friend class AnimationRig;

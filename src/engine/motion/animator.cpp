@@ -12,6 +12,9 @@ namespace {
 constexpr float kRounding = 1e-6f;
 /// Ends a frame's walk through states that lead to each other in no time.
 constexpr int kMaxPassesPerFrame = 256;
+/// How many animators ahead a frame asks for memory.
+constexpr size_t kReadAhead = 8;
+constexpr int kCacheLine = 64;
 
 }  // namespace
 
@@ -42,9 +45,23 @@ public:
 private:
     void AdvanceFrom(size_t first, float scaled, float real) {
         _advanced = _animators.size();
-        for (size_t i = first; i < _advanced; ++i)
+        for (size_t i = first; i < _advanced; ++i) {
+            ReadAhead(i);
             if (Animator* animator = _animators[i])
                 animator->Guard([&] { animator->Advance(animator->speed * (animator->unscaled ? real : scaled)); });
+        }
+    }
+
+    /// A crowd's animators, their held fields and the flags of what these belong to lie all over the heap, and each
+    /// is found only through the one before: ask for each a few animators before it is needed.
+    void ReadAhead(size_t i) const {
+        const auto at = [&](size_t ahead) { return i + ahead < _advanced ? _animators[i + ahead] : nullptr; };
+        if (const Animator* animator = at(kReadAhead)) {
+            __builtin_prefetch(animator);
+            __builtin_prefetch(reinterpret_cast<const char*>(animator) + kCacheLine);
+        }
+        if (const Animator* animator = at(kReadAhead / 2)) animator->_holding.Prefetch();
+        if (const Animator* animator = at(kReadAhead / 4)) animator->_holding.PrefetchOwners();
     }
 
     void CloseGaps() {
