@@ -110,6 +110,8 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
             __builtin_prefetch(_live[i + kReadAhead].object);
             for (int line = 0; line < kRendererLines; ++line) __builtin_prefetch(ahead + kCacheLine * line);
         }
+        // Halfway there, the object's first line has come, and with it the way to its parent.
+        if (i + kReadAhead / 2 < _live.size()) _live[i + kReadAhead / 2].object->PrefetchMatrix();
         const Live& live = _live[i];
         const Renderer* renderer = live.renderer;
         // Whatever is not drawn now has no place in this frame's order.

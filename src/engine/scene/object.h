@@ -146,6 +146,11 @@ public:
         if (_checkedAt != posesChanged) Settle();
         return _matrix;
     }
+    /// Asks for what settling the matrix reads beyond the object's first line: its local pose and its parent.
+    void PrefetchMatrix() const {
+        __builtin_prefetch(&_position);
+        __builtin_prefetch(_parent);
+    }
     /// Changes whenever `Matrix` may have.
     unsigned PoseVersion() const {
         Matrix();
