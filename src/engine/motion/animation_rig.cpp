@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ww {
@@ -171,7 +172,7 @@ void AnimationRig::Hold(Holding& holding, std::span<const AnimationState* const>
 void AnimationRig::Holding::Prefetch() const {
     // A body's clips seldom key more than a few fields.
     constexpr size_t kMostAsked = 4;
-    for (size_t i = 0; i < std::min(_held.size(), kMostAsked); ++i) __builtin_prefetch(&_held[i]);
+    PrefetchLines(_held.data(), static_cast<int>(std::min(_held.size(), kMostAsked)));
 }
 
 void AnimationRig::Holding::PrefetchOwners() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/motion/animation_rig.h"
 #include "engine/scene/world.h"
 
@@ -14,7 +15,6 @@ constexpr float kRounding = 1e-6f;
 constexpr int kMaxPassesPerFrame = 256;
 /// How many animators ahead a frame asks for memory.
 constexpr size_t kReadAhead = 8;
-constexpr int kCacheLine = 64;
 
 }  // namespace
 
@@ -56,10 +56,8 @@ private:
     /// is found only through the one before: ask for each a few animators before it is needed.
     void ReadAhead(size_t i) const {
         const auto at = [&](size_t ahead) { return i + ahead < _advanced ? _animators[i + ahead] : nullptr; };
-        if (const Animator* animator = at(kReadAhead)) {
-            __builtin_prefetch(animator);
-            __builtin_prefetch(reinterpret_cast<const char*>(animator) + kCacheLine);
-        }
+        // The two lines that a frame reads of an animator.
+        if (const Animator* animator = at(kReadAhead)) PrefetchLines(animator, 2);
         if (const Animator* animator = at(kReadAhead / 2)) animator->_holding.Prefetch();
         if (const Animator* animator = at(kReadAhead / 4)) animator->_holding.PrefetchOwners();
     }

@@ -6,6 +6,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -19,7 +20,6 @@ constexpr float kCullMargin = 1;
 constexpr size_t kMovesPerEntry = 4;
 /// How many renderers ahead culling asks for memory.
 constexpr size_t kReadAhead = 8;
-constexpr int kCacheLine = 64;
 /// The lines of a sprite renderer that drawing reads.
 constexpr int kRendererLines = 3;
 
@@ -106,9 +106,8 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
         // Culling first reads each object, and drawing each renderer, from all over the heap: ask for both early. A
         // renderer's picture lies in its third line, so ask for all three.
         if (i + kReadAhead < _live.size()) {
-            const auto* ahead = reinterpret_cast<const char*>(_live[i + kReadAhead].renderer);
             __builtin_prefetch(_live[i + kReadAhead].object);
-            for (int line = 0; line < kRendererLines; ++line) __builtin_prefetch(ahead + kCacheLine * line);
+            PrefetchLines(_live[i + kReadAhead].renderer, kRendererLines);
         }
         // Halfway there, the object's first line has come, and with it the way to its parent.
         if (i + kReadAhead / 2 < _live.size()) _live[i + kReadAhead / 2].object->PrefetchMatrix();
