@@ -67,7 +67,7 @@ CAMPAIGN = (
     Plan(OPEN, 1.2, """swarm:brisk ambush:plain snipers:second elite:brisk snipers:plain flood:fast lull:second
                        siege:brisk boss:2 swarm:plain,fast elite:second ambush:brisk snipers:second siege:plain
                        elite:fast flood:second ambush:plain swarm:sturdy,brisk boss:1"""),
-    Plan(CLOSED, 0.95, """swarm:plain swarm:second elite:brisk siege:plain wall:second,down,left flood:brisk boss:1
+    Plan(CLOSED, 0.85, """swarm:plain swarm:second elite:brisk siege:plain wall:second,down,left flood:brisk boss:1
                           lull snipers:second rush:plain elite:second ambush:brisk siege:second boss:2 lull:fast
                           elite:plain wall:brisk,up,right flood:plain swarm:fast,sturdy boss:2"""),
     # Frostfang Peaks: heavy, slow and relentless.
