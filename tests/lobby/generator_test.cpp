@@ -3,6 +3,7 @@
 #include "backend/models/purchase_model.h"
 #include "backend/rules/item_generator_manager.h"
 #include "data/config/level_data.h"
+#include "engine/ui/image.h"
 #include "lobby/generator/item_generator_popup.h"
 #include "services/client/back_end_client.h"
 #include "support/game_test.h"
@@ -43,6 +44,7 @@ protected:
     int Gold() { return Get<ConsumableModel>().gold.Value(); }
     int StoredGold() { return Get<PlayerModel>().generatorItemDic.ValueOr("item_gold"); }
     std::string ClockText() { return Read("ItemGeneratorPopup/Clock"); }
+    bool ClaimIsGrey() { return Find<Image>("ItemGeneratorPopup/Claim/Face").grey > 0; }
 };
 
 TEST_F(GeneratorTest, AFullGeneratorPaysSixteenHoursOnceHoweverOftenItIsPressed) {
@@ -50,6 +52,7 @@ TEST_F(GeneratorTest, AFullGeneratorPaysSixteenHoursOnceHoweverOftenItIsPressed)
     Wait(2);
     EXPECT_EQ(ClockText(), "16:00:00");
     EXPECT_TRUE(TryFind("ItemGeneratorPopup/Full"));
+    EXPECT_FALSE(ClaimIsGrey());
 
     Get<BackEndClient>().SetLatency(60);
     const Vec2 claim = Find("ItemGeneratorPopup/Claim").Position();
@@ -58,6 +61,7 @@ TEST_F(GeneratorTest, AFullGeneratorPaysSixteenHoursOnceHoweverOftenItIsPressed)
     EXPECT_TRUE(TryFind("ItemGeneratorPopup/Empty"));
     EXPECT_FALSE(TryFind("ItemGeneratorPopup/Full"));
     EXPECT_THAT(ReadAll("ItemGeneratorPopup/Fill"), IsEmpty());
+    EXPECT_TRUE(ClaimIsGrey());
     Tap("ItemGeneratorPopup/Claim");
     EXPECT_THAT(TakeMessages(), ElementsAre("system_CantGenerat"));
 
@@ -78,6 +82,7 @@ TEST_F(GeneratorTest, TheClockRefreshesAtTheFirstMinuteAndAtEveryTenthAlsoAfterA
     Wait(615);
     EXPECT_EQ(StoredGold(), GoldFor(10));
     EXPECT_FALSE(TryFind("ItemGeneratorPopup/Empty"));
+    EXPECT_FALSE(ClaimIsGrey());
 }
 
 TEST_F(GeneratorTest, AClaimBeforeTheOpeningsRefreshIsIgnored) {

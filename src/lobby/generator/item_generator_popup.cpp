@@ -12,6 +12,7 @@
 #include "engine/async/signal_bus.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "foundation/bignum/big_double_extensions.h"
 #include "foundation/utils/time_util.h"
 #include "lobby/generator/quick_generate_popup_view.h"
@@ -61,6 +62,7 @@ void ItemGeneratorPopup::Describe(Schema& schema) {
     schema.Field("quickCreateButton", quickCreateButton);
     schema.Field("maxObject", maxObject);
     schema.Field("emptyText", emptyText);
+    schema.Required("receiveButtonImage", receiveButtonImage);
     schema.Handler("OnPressedReceiveButton", this, &ItemGeneratorPopup::OnPressedReceiveButton);
     schema.Handler("OnPressedQuickCreate", this, &ItemGeneratorPopup::OnPressedQuickCreate);
 }
@@ -70,7 +72,7 @@ void ItemGeneratorPopup::PreInit(RectTransform& popupCanvasTrs, float dimmingTim
     for (const Ref<ItemGeneratorScrollView>& list : itemGeneratorScrollView) list->PreInit();
     quickCreatePopupView->PreInit();
     _signalBus->Subscribe<GeneratorPopupEmptyCheckSignal>(
-        this, [this](const GeneratorPopupEmptyCheckSignal& signal) { emptyText->SetActive(signal.active); });
+        this, [this](const GeneratorPopupEmptyCheckSignal& signal) { ShowEmpty(signal.active); });
     _signalBus->Subscribe<GeneratorPopupUpdateSignal>(this, &ItemGeneratorPopup::UpdateContents);
     _signalBus->Subscribe<QuickGenerateSignal>(this, &ItemGeneratorPopup::QuickCreateButtonDimmingCheck);
 }
@@ -81,7 +83,7 @@ void ItemGeneratorPopup::ShowWill() {
     const bool hasPass = _purchase->IsActive(_clock->GetServerUtcTime(), PassEnum::Platinum);
     type.at(0)->SetActive(!hasPass);
     type.at(1)->SetActive(hasPass);
-    emptyText->SetActive(_generator->GetRewardMinutes() < kStep);
+    ShowEmpty(_generator->GetRewardMinutes() < kStep);
     UpdateContents();
 }
 
@@ -121,6 +123,11 @@ void ItemGeneratorPopup::OnPressedQuickCreate() {
 
 void ItemGeneratorPopup::QuickCreateButtonDimmingCheck() {
     quickCreateButton->SetActive(quickCreatePopupView->CheckActive());
+}
+
+void ItemGeneratorPopup::ShowEmpty(bool isEmpty) {
+    emptyText->SetActive(isEmpty);
+    receiveButtonImage->grey = isEmpty ? 1 : 0;
 }
 
 void ItemGeneratorPopup::UpdateContents() {

@@ -7,6 +7,7 @@
 namespace ww {
 
 class BackEndUtilManager;
+class Image;
 class ItemGeneratorManager;
 class PlayerModel;
 class PurchaseModel;
@@ -46,6 +47,8 @@ private:
     void UpdateContents();
     void ShowFill();
     void QuickCreateButtonDimmingCheck();
+    /// The empty text shows and the claim button greys; it still answers a press, with the reason.
+    void ShowEmpty(bool isEmpty);
     Routine RunClock();
     /// The whole seconds since the last claim, up to those of a full generator.
     int FillSeconds() const;
@@ -58,6 +61,7 @@ private:
     std::vector<Ref<Text>> goldText, expText;
     Ref<Text> cumulationTimeText;
     Ref<Object> quickCreateButton, maxObject, emptyText;
+    Ref<Image> receiveButtonImage;
 
     Inject<ItemGeneratorManager> _generator;
     Inject<PlayerModel> _player;
