@@ -76,6 +76,14 @@ TEST_F(LobbyTest, AQuestAndAnAchievementAreEachPaidOnceAndStayClaimed) {
     EXPECT_EQ(Dia(), dia + bossDia);
 }
 
+TEST_F(LobbyTest, AnAchievementsGaugeShortensLargeCounts) {
+    Get<QuestModel>().achievementDic.Set(AchievementType::NormalMonster, {3, 12'345});
+    Tap("BattleTab/Quests");
+    WaitForPopup("QuestPopup");
+    Tap("QuestPopup/AchievementHeader");
+    EXPECT_THAT(ReadAll("AchievementList"), testing::Contains("12.3K/10K"));
+}
+
 TEST_F(LobbyTest, TheDaysAttendanceIsPaidOnceWithTheFirstItemOfItsText) {
     Get<PlayerModel>().attendCount = 0;
     Save();

@@ -8,6 +8,7 @@
 #include "data/setting/item_setting.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
+#include "foundation/bignum/big_double_extensions.h"
 #include "progression/widgets/item_generator_cell.h"
 
 namespace ww {
@@ -38,7 +39,8 @@ void QuestCell::Describe(Schema& schema) {
 void QuestCell::ShowTask(std::string entry, int value, int goal) {
     _descText->SetKey("UI", std::move(entry));
     _descText->SetArgument("value", goal);
-    _gaugeText->SetText(fmt::format("{}/{}", value, goal));
+    _gaugeText->SetText(fmt::format("{}/{}", BigDoubleExtensions::IntToShortString(value),
+                                    BigDoubleExtensions::IntToShortString(goal)));
     _gaugeFill->SetFillAmount(static_cast<float>(value) / static_cast<float>(goal));
 }
 
