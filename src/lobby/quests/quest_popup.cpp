@@ -76,7 +76,8 @@ void QuestPopup::ShowTimeLeft() {
     // Past midnight the quests stand until the battle tab looks at the date.
     const TimeSpan left =
         std::max(_quest->lastQuestResetTime.Date().AddDays(1) - _clock->GetServerUtcTime(), TimeSpan{});
-    _timeText->SetArguments({{"hour", left.Days() * 24 + left.Hours()}, {"min", left.Minutes()}});
+    _timeText->SetArguments({{"hour", fmt::format("{:02}", left.Days() * 24 + left.Hours())},
+                             {"min", fmt::format("{:02}", left.Minutes())}});
 }
 
 void QuestPopup::ShowDailyQuests() {

@@ -67,7 +67,8 @@ void StoreTab::ShowRefreshTime() {
     const DateTime now = _clock->GetServerUtcTime();
     // Past midnight, the new shop only waits for the battle tab to turn the day.
     const TimeSpan left = _quests->IsNewDay() ? TimeSpan() : Products::NextReset(PackagePeriod::Daily, now) - now;
-    _refreshTimeText->SetArguments({{"hour", ToInt(left.TotalHours())}, {"min", left.Minutes()}});
+    _refreshTimeText->SetArguments(
+        {{"hour", fmt::format("{:02}", ToInt(left.TotalHours()))}, {"min", fmt::format("{:02}", left.Minutes())}});
 }
 
 void StoreTab::OnPressedGachaButton(const OnPressedGachaSignal& signal) {
