@@ -124,6 +124,7 @@ TEST_F(BossBarTest, FollowsTheBossAndOpensTheArenaAtItsDeath) {
     WaitFor("Warning/Band");
     EXPECT_EQ(Read("Warning/Name"), "King Toadstool");
     WaitFor("TopBar/Boss");
+    EXPECT_EQ(Read("Boss/Label"), "King Toadstool");
     Wait(2);
     EXPECT_FALSE(TryFind("Experience"));
     EXPECT_TRUE(Battle().isClamp());

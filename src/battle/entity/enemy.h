@@ -50,6 +50,8 @@ public:
 
     EnemyType GetEnemyType() const { return _enemyData ? _enemyData->enemyType : EnemyType::Normal; }
     bool IsBoss() const { return GetEnemyType() == EnemyType::Boss; }
+    /// Its name's key in the "EnemyName" texts.
+    const std::string& NameKey() const { return _enemyData->enemyName; }
     /// An elite or a boss.
     bool IsStrong() const { return IsBoss() || GetEnemyType() == EnemyType::Elite; }
     /// It has finished appearing.

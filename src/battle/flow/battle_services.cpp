@@ -68,7 +68,7 @@ void GameManagement::AddBossKillCount() {
 
 void GameManagement::SetBossPhase(Enemy& boss) {
     OnBossSpawned.Invoke(boss);
-    inGameUI->StartBossRoutine();
+    inGameUI->StartBossRoutine(boss.NameKey());
 }
 
 void GameManagement::WarningAlert(const EnemyInfo& row) {

@@ -47,8 +47,8 @@ public:
     void SetExpBar(float amount, int level);
     /// The gauge blinks while a level-up waits for its cards.
     void LevelUpEffect(bool isEnable);
-    /// Shows the boss bar for as long as a boss lives, and then opens the boss arena.
-    void StartBossRoutine() { StartRoutine(BossRoutine()); }
+    /// Shows the boss bar, under the boss's name, for as long as a boss lives, and then opens the boss arena.
+    void StartBossRoutine(std::string_view nameKey);
     void WarningAlert(const AlertInfo& alertInfo);
     /// `action` runs at the flash's peak.
     void BombEffect(Action action, Action endAction);
@@ -127,7 +127,7 @@ private:
     Ref<Object> _bossObj, _defaultObj;
     Ref<Text> _expLevelText, _timerText, _killCountText, _goldCountText;
     Ref<Animator> _alertAnim;
-    Ref<LocalizedText> _alertTitle;
+    Ref<LocalizedText> _alertTitle, _bossName;
     Tween _expTween, _levelUp;
     int _shownLevel = 1, _shownSecond = -1;
 

@@ -28,6 +28,7 @@ void InGameUIManager::DescribeReadouts(Schema& schema) {
     schema.Field("defaultObj", _defaultObj);
     schema.Field("bossObj", _bossObj);
     schema.Field("bossAmountImage", _bossAmountImage);
+    schema.Field("bossName", _bossName);
     schema.Field("bombFlashImage", _bombFlashImage);
     schema.Field("alertAnim", _alertAnim);
     schema.Field("alertTitle", _alertTitle);
@@ -87,6 +88,11 @@ void InGameUIManager::LevelUpEffect(bool isEnable) {
 void InGameUIManager::ShowBossBar(bool show) {
     _bossObj->SetActive(show);
     _defaultObj->SetActive(!show);
+}
+
+void InGameUIManager::StartBossRoutine(std::string_view nameKey) {
+    _bossName->SetKey("EnemyName", std::string(nameKey));
+    StartRoutine(BossRoutine());
 }
 
 Routine InGameUIManager::BossRoutine() {
