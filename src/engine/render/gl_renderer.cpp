@@ -69,6 +69,9 @@ void main() {
     color.rgb *= tint.rgb;
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), style.z / 255.0);
     color.rgb = mix(color.rgb, flash.rgb * color.a, flash.a);
+    // The shine lights the opaque body only: a soft shadow or the dark ink around it stays as it is.
+    float light = dot(color.rgb, vec3(0.3, 0.59, 0.11)) / max(color.a, 1e-3);
+    shine *= smoothstep(0.85, 1.0, color.a) * smoothstep(0.12, 0.35, light);
     color.rgb = mix(color.rgb, vec3(color.a), shine);
     color.a *= 1.0 - style.w;
     result = color * (all(greaterThan(insideClip, vec4(0.0))) ? tint.a : 0.0);

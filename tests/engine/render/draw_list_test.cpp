@@ -15,7 +15,7 @@ MATCHER_P(Is, expected, "") {
     return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f;
 }
 
-constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kGrey{0.5f, 0.5f, 0.5f};
 
 class Drawing : public testing::Test {
 protected:
@@ -38,8 +38,10 @@ TEST_F(Drawing, EveryPaintReachesThePixelsInOneCall) {
         {{.tint = kRed, .grey = 1}, {0.3f, 0.3f, 0.3f}},
         {{.tint = kBlack, .flash = kRed}, kRed},
         {{.tint = kRed, .additive = true}, {1, 0, 1}},
-        {{.tint = kBlack, .shine = Shine::Across(Cell(5), 0.5f, 0.25f, 1)}, kWhite},
-        {{.tint = kBlack, .shine = Shine::Across(Cell(6), 1)}, kBlack}};
+        {{.tint = kGrey, .shine = Shine::Across(Cell(5), 0.5f, 0.25f, 1)}, kWhite},
+        {{.tint = kGrey, .shine = Shine::Across(Cell(6), 1)}, kGrey},
+        // A shine passes over the ink, so that it stays within a body's outline.
+        {{.tint = kBlack, .shine = Shine::Across(Cell(7), 0.5f, 0.25f, 1)}, kBlack}};
     for (int i = 0; i < std::ssize(cases); ++i) list.Add(dot, Cell(i), {}, cases[i].first);
 
     const Picture picture(list);
