@@ -51,8 +51,6 @@ out vec4 result;
 
 const float kSprite = 1.0, kGlyph = 2.0;
 const float kSharpen = -0.5;
-// The outline colour of every sprite, #221a35.
-const vec3 kInk = vec3(0.133, 0.102, 0.208);
 
 void main() {
     vec2 uv = uvAndEffect.xy, effect = uvAndEffect.zw;
@@ -63,8 +61,6 @@ void main() {
     } else {
         if (style.x == kSprite) color = texture(atlas, vec3(uv, style.y), kSharpen);
         shine = (1.0 - smoothstep(0.4, 1.0, abs(effect.x))) * effect.y;
-        // The band lights a face, not the ink outline around it: a lit outline looks like light spilling out.
-        if (color.a > 0.0) shine *= smoothstep(0.04, 0.14, distance(color.rgb / color.a, kInk));
     }
     color.rgb *= tint.rgb;
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), style.z / 255.0);
