@@ -20,7 +20,7 @@ WW_TOUR(Rewards) {
     tour.SignIn();
     auto& player = tour.Get<PlayerModel>();
     player.maxStage = 9;
-    player.stageDataList[8].totalSecond = 450;
+    player.stageDataList[8].totalSecond = 420;
     tour.Get<ConsumableModel>().energy = 12;
     player.energyUpdateTime = Clock::UtcNow();
     tour.EnterLobby();
