@@ -130,7 +130,22 @@ TextLayout LayOutToFit(const StyledText& text, TextStyle style, Vec2 box, float 
         if (!set.splitsWord && FitsIn(set.extent, box)) break;
         style.size = std::max(style.size * kShrinkStep, minSize);
     }
-    return LayOut(text, style, box);
+    const auto tooWide = [&](const StyledText& shown) {
+        return BreakLines(shown, style, box.x).extent.x > box.x + kSlack;
+    };
+    if (style.wrap || !tooWide(text)) return LayOut(text, style, box);
+
+    // A line that may not wrap is cut, and ends in an ellipsis, where even its smallest size is too wide.
+    StyledText cut = text;
+    StyledCharacter ellipsis = cut.back();
+    ellipsis.character = U'\u2026';
+    for (;;) {
+        cut.pop_back();
+        while (!cut.empty() && IsBlank(cut.back().character)) cut.pop_back();
+        cut.push_back(ellipsis);
+        if (cut.size() == 1 || !tooWide(cut)) return LayOut(cut, style, box);
+        cut.pop_back();
+    }
 }
 
 Vec2 MeasureText(const StyledText& text, const TextStyle& style, float width) {

@@ -60,9 +60,16 @@ TEST(TextLayout, ShrinksUntilItFitsButNotBelowItsMinimum) {
     EXPECT_NEAR(shrunk.fontSize, 31, 1);
     EXPECT_TRUE(shrunk.Fits(box));
 
-    const TextLayout stuck = LayOutToFit(text, {.wrap = false}, box, 36);
-    EXPECT_EQ(stuck.fontSize, 36);
-    EXPECT_FALSE(stuck.Fits(box));
+    // A line that may not wrap, and is still too wide at its smallest size, is cut and ends in an ellipsis.
+    const TextLayout cut = LayOutToFit(text, {.wrap = false}, box, 36);
+    EXPECT_EQ(cut.fontSize, 36);
+    EXPECT_TRUE(cut.Fits(box));
+    std::u32string shown;
+    for (const PlacedGlyph& glyph : cut.glyphs) shown += glyph.character;
+    ASSERT_GT(shown.size(), 5u);
+    EXPECT_EQ(shown.back(), U'\u2026');
+    EXPECT_TRUE(std::u32string_view(U"Congratulations").starts_with(shown.substr(0, shown.size() - 1)))
+        << ToUtf8(shown);
 }
 
 TEST(RichText, TagsNestAndAnythingElseIsText) {
