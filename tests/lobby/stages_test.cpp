@@ -158,7 +158,7 @@ TEST_F(StagesTest, TheGoldDungeonOffersTheFloorsThatAreOpen) {
     EXPECT_FALSE(TryFind("ContentPopup/Forward"));
     Tap("ContentPopup/Back");
     EXPECT_EQ(SelectedFloor(), "1");
-    EXPECT_THAT(ReadAll("ContentPopup/Rewards"), ElementsAre("8K", "5"));
+    EXPECT_THAT(ReadAll("ContentPopup/Rewards"), ElementsAre("x8K", "x5"));
     EXPECT_FALSE(TryFind("ContentPopup/Back"));
     Tap("ContentPopup/Close");
 
@@ -167,7 +167,7 @@ TEST_F(StagesTest, TheGoldDungeonOffersTheFloorsThatAreOpen) {
     EXPECT_EQ(SelectedFloor(), "5");
     EXPECT_TRUE(Reachable(Find("Floors/Mark")));
     EXPECT_FALSE(TryFind("ContentPopup/Forward"));
-    EXPECT_THAT(ReadAll("ContentPopup/Rewards"), testing::UnorderedElementsAre("45K", "20", "20"));
+    EXPECT_THAT(ReadAll("ContentPopup/Rewards"), testing::UnorderedElementsAre("x45K", "x20", "x20"));
 
     Tap("ContentPopup/Back");
     Tap("ContentPopup/Enter");

@@ -31,7 +31,7 @@ void ContentRewardCell::Describe(Schema& schema) {
 
 void ContentRewardCell::UpdateCell(const std::string& itemId, int count) {
     _iconImage->SetSprite(_spriteLoader->GetItemIcon(itemId));
-    _countText->SetText(BigDoubleExtensions::IntToShortString(count));
+    _countText->SetText("x" + BigDoubleExtensions::IntToShortString(count));
 }
 
 void ContentRewardScrollView::PreInit() {
