@@ -13,6 +13,7 @@ void Text::Describe(Schema& schema) {
     schema.Property<align, setAlign>("align", this);
     schema.Field("lineSpacing", _style.lineSpacing);
     schema.Field("wrap", _style.wrap);
+    schema.Field("ellipsis", _style.ellipsis);
     schema.Field("rich", _rich);
     schema.Field("shrink", _shrink);
     schema.Field("minFontSize", _minFontSize);

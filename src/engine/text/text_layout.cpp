@@ -133,9 +133,8 @@ TextLayout LayOutToFit(const StyledText& text, TextStyle style, Vec2 box, float 
     const auto tooWide = [&](const StyledText& shown) {
         return BreakLines(shown, style, box.x).extent.x > box.x + kSlack;
     };
-    if (style.wrap || !tooWide(text)) return LayOut(text, style, box);
+    if (style.wrap || !style.ellipsis || !tooWide(text)) return LayOut(text, style, box);
 
-    // A line that may not wrap is cut, and ends in an ellipsis, where even its smallest size is too wide.
     StyledText cut = text;
     StyledCharacter ellipsis = cut.back();
     ellipsis.character = U'\u2026';

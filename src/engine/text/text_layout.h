@@ -17,6 +17,9 @@ struct TextStyle {
     /// From baseline to baseline, in ems.
     float lineSpacing = 1.3f;
     bool wrap = true;
+    /// A line that may not wrap, and is too wide even at its smallest size, is cut and ends in an ellipsis: for what
+    /// players write, such as names. Any other text that does not fit is a fault of the layout, and shows as one.
+    bool ellipsis = false;
     /// Where the lines sit in the box: (0, 0) is bottom left and (1, 1) top right.
     Vec2 alignment{0.5f, 0.5f};
 

@@ -60,8 +60,12 @@ TEST(TextLayout, ShrinksUntilItFitsButNotBelowItsMinimum) {
     EXPECT_NEAR(shrunk.fontSize, 31, 1);
     EXPECT_TRUE(shrunk.Fits(box));
 
-    // A line that may not wrap, and is still too wide at its smallest size, is cut and ends in an ellipsis.
-    const TextLayout cut = LayOutToFit(text, {.wrap = false}, box, 36);
+    const TextLayout stuck = LayOutToFit(text, {.wrap = false}, box, 36);
+    EXPECT_EQ(stuck.fontSize, 36);
+    EXPECT_FALSE(stuck.Fits(box));
+
+    // A line that may be cut, and is still too wide at its smallest size, ends in an ellipsis.
+    const TextLayout cut = LayOutToFit(text, {.wrap = false, .ellipsis = true}, box, 36);
     EXPECT_EQ(cut.fontSize, 36);
     EXPECT_TRUE(cut.Fits(box));
     std::u32string shown;
