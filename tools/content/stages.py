@@ -13,7 +13,7 @@ Theme = namedtuple("Theme", "name ground first_id")
 THEMES = (Theme("hollow", "#3a7a60", 1000), Theme("marsh", "#35595a", 2000), Theme("crypt", "#433f5e", 3000),
           Theme("dunes", "#8a6650", 4000), Theme("frost", "#4d6f9c", 5000), Theme("ember", "#46303c", 6000),
           Theme("void", "#2f2858", 7000))
-GOLD_DUNGEON, ARENA = Theme("gold", "#5c4535", 8000), Theme("arena", "#454a6b", 7000)
+GOLD_DUNGEON, ARENA = Theme("gold", "#5c4535", 8000), Theme("arena", "#373b56", 7000)
 COINLING, LOOT_SACK, MIMIC_KING = 8000, 8001, 8011
 
 # The shapes of assets/templates/battle/tiles.xml. Bosses that dash about need a closed one.
