@@ -49,7 +49,7 @@ private:
     TextPaint _paint;
     bool _rich = true;
     bool _shrink = true;
-    float _minFontSize = 26;
+    float _minFontSize = 32;
 
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox{};

@@ -75,7 +75,7 @@ TEST_F(LocalizationTest, TheCheckNamesEachFaultWithItsLine) {
 }
 
 TEST_F(LocalizationTest, ALabelShrinksToItsBoxAndABoxCanFollowItsLabel) {
-    Show(R"(<rect name="Fixed" size="200 50"><Text text="Short"/></rect>
+    Show(R"(<rect name="Fixed" size="250 50"><Text text="Short"/></rect>
             <rect name="Growing" width="200"><Text text="Short"/><SizeFitter height="true"/></rect>)");
     auto &fixed = The<Text>("Fixed"), &growing = The<Text>("Growing");
     const float oneLine = growing.GetRect().Height();
