@@ -29,6 +29,8 @@ public:
     bool Alive() const { return _flag && _flag->alive; }
     /// Asks for the memory that `Alive` reads, ahead of a loop that will.
     void Prefetch() const { __builtin_prefetch(_flag); }
+    /// Where `Alive` reads, to be asked for later without a look at this. Never to be followed.
+    const void* Address() const { return _flag; }
     bool operator==(const Lifetime&) const = default;
 
 private:
@@ -79,6 +81,8 @@ public:
     T* Get() const { return _life.Alive() ? _target : nullptr; }
     /// Asks for the memory that telling whether it is empty reads.
     void Prefetch() const { _life.Prefetch(); }
+    /// Where telling whether it is empty reads, to be asked for later. Never to be followed.
+    const void* LifeAddress() const { return _life.Address(); }
     explicit operator bool() const { return _life.Alive(); }
     T* operator->() const { return &**this; }
     T& operator*() const {

@@ -43,6 +43,7 @@ void WorldPainter::Add(Renderer& renderer) {
     renderer._slot = static_cast<int>(_live.size());
     _live.push_back({&renderer, &renderer.Self(), renderer.GetExtent()});
     _ranks.push_back(kUnranked);
+    _trails.push_back({});
 }
 
 void WorldPainter::Remove(Renderer& renderer) {
@@ -52,6 +53,8 @@ void WorldPainter::Remove(Renderer& renderer) {
     _live.pop_back();
     _ranks[renderer._slot] = _ranks.back();
     _ranks.pop_back();
+    _trails[renderer._slot] = _trails.back();
+    _trails.pop_back();
     renderer._slot = -1;
 }
 
@@ -94,39 +97,59 @@ void WorldPainter::SortSeen() {
     _byRank.assign(_seen.size(), -1);
 }
 
+void WorldPainter::Cull(const Rect& view) {
+    _passed.clear();
+    for (size_t i = 0; i < _live.size(); ++i) {
+        // Culling reads each object and its ancestors from all over the heap, but nothing of what shows nothing.
+        if (i + kReadAhead < _live.size() && _live[i + kReadAhead].extent.kind != Renderer::Extent::kNothing) {
+            const Live& ahead = _live[i + kReadAhead];
+            __builtin_prefetch(ahead.object);
+            ahead.object->PrefetchPose();
+            if (ahead.extent.kind == Renderer::Extent::kAsk) PrefetchLines(ahead.renderer, kRendererLines);
+            for (const void* at : _trails[i + kReadAhead].ancestors) __builtin_prefetch(at);
+        }
+        const Live& live = _live[i];
+        // Whatever is not drawn now has no place in this frame's order.
+        const uint32_t lastRank = std::exchange(_ranks[i], kUnranked);
+        if (live.extent.kind == Renderer::Extent::kNothing) continue;
+        const bool mayShow = live.extent.kind == Renderer::Extent::kBox
+                                 ? MayShowIn(*live.object, live.extent.reach, view)
+                                 : live.renderer->MayShowIn(view);
+        // The object has just been read, and its parent with it.
+        const void* parent = live.object->ParentAddress();
+        _trails[i].ancestors = {parent, parent ? static_cast<const Object*>(parent)->ParentAddress() : nullptr};
+        if (mayShow) _passed.push_back({static_cast<uint32_t>(i), lastRank});
+    }
+}
+
 void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     const Rect view = camera.View();
     const Rect widened{view.min - kCullMargin, view.max + kCullMargin};
     const Affine toScreen = camera.ToScreen();
     list.background = camera.background;
     const int before = list.QuadCount();
+    Cull(widened);
+
     _drawn.clear();
     _seen.clear();
-    for (size_t i = 0; i < _live.size(); ++i) {
-        // Culling first reads each object, and drawing each renderer, from all over the heap: ask for both early. A
-        // renderer's picture lies in its third line, so ask for all three.
-        if (i + kReadAhead < _live.size()) {
-            __builtin_prefetch(_live[i + kReadAhead].object);
-            PrefetchLines(_live[i + kReadAhead].renderer, kRendererLines);
+    for (size_t k = 0; k < _passed.size(); ++k) {
+        // Drawing reads each renderer, its picture in the third line, and its group from all over the heap.
+        if (k + kReadAhead < _passed.size()) {
+            const uint32_t ahead = _passed[k + kReadAhead].live;
+            PrefetchLines(_live[ahead].renderer, kRendererLines);
+            for (const void* at : _trails[ahead].group) __builtin_prefetch(at);
         }
-        // Halfway there, the object's first line has come, and with it the way to its parent.
-        if (i + kReadAhead / 2 < _live.size()) _live[i + kReadAhead / 2].object->PrefetchMatrix();
-        const Live& live = _live[i];
-        const Renderer* renderer = live.renderer;
-        // Whatever is not drawn now has no place in this frame's order.
-        const uint32_t lastRank = std::exchange(_ranks[i], kUnranked);
-        if (live.extent.kind == Renderer::Extent::kNothing) continue;
-        if (live.extent.kind == Renderer::Extent::kBox ? !MayShowIn(*live.object, live.extent.reach, widened)
-                                                       : !renderer->MayShowIn(widened))
-            continue;
+        const auto [i, lastRank] = _passed[k];
+        const Renderer* renderer = _live[i].renderer;
         const int firstQuad = list.QuadCount();
         renderer->Draw(list, toScreen, 1);
         if (list.QuadCount() == firstQuad) continue;
         const Component* anchor = renderer->_group.Get();
+        _trails[i].group = {renderer->_group.LifeAddress(), anchor, anchor ? &anchor->Self() : nullptr};
         const float y = (anchor ? anchor : renderer)->Position().y;
         _seen.push_back({SortKey(renderer->order, y), renderer->_serial, static_cast<uint32_t>(_drawn.size())});
-        _drawn.push_back({static_cast<uint32_t>(firstQuad), static_cast<uint32_t>(list.QuadCount() - firstQuad),
-                          static_cast<uint32_t>(i), lastRank});
+        _drawn.push_back(
+            {static_cast<uint32_t>(firstQuad), static_cast<uint32_t>(list.QuadCount() - firstQuad), i, lastRank});
     }
     SortSeen();
 

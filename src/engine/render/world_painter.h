@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,8 +11,8 @@ namespace ww {
 
 class Camera;
 
-/// Knows the live renderers of the world, and draws those that a camera sees from back to front. Each is drawn the
-/// moment it passes culling, while it is still in the cache, and the quads are put in order afterwards.
+/// Knows the live renderers of the world, and draws those that a camera sees from back to front. Culling reads only
+/// the objects, drawing only the renderers that passed, and the quads are put in order afterwards.
 class WorldPainter {
 public:
     void Add(Renderer& renderer);
@@ -43,17 +44,36 @@ private:
         const Object* object;
         Renderer::Extent extent;
     };
+    /// Where culling and drawing a renderer led the last time, beyond the renderer and its object. A crowd's renderers
+    /// reach these only one through another, from all over the heap; remembered here, they can be asked for ahead
+    /// without a read of the renderer. Only ever prefetched, never followed, so a stale one costs nothing.
+    struct Trail {
+        /// The object's parent and grandparent, which settling its matrix reads.
+        std::array<const void*, 2> ancestors;
+        /// Its draw group's flag, the group, and the group's object.
+        std::array<const void*, 3> group;
+    };
+    /// A renderer that passed culling, by its place in `_live`, and its place in the last frame's order.
+    struct Passed {
+        uint32_t live, lastRank;
+    };
     static constexpr uint32_t kUnranked = UINT32_MAX;
 
     /// Sorts `_seen` back to front. Figures move little from one frame to the next, so what was drawn before is put in
     /// the last frame's order and then moved into place, where a sort from scratch would guess wrong at about every
     /// other comparison.
     void SortSeen();
+    /// Gathers in `_passed`, in the order of `_live`, the renderers that may show in `view`. Those that do not are
+    /// never read, so that drawing asks for the memory of only those that pass.
+    void Cull(const Rect& view);
 
     std::vector<Live> _live;
     /// For each of `_live`, where it was drawn in the last frame, if it was. Kept apart, so that giving out this
     /// frame's places writes a few dense lines rather than one line of `_live` for each renderer.
     std::vector<uint32_t> _ranks;
+    /// For each of `_live`, apart for the same reason.
+    std::vector<Trail> _trails;
+    std::vector<Passed> _passed;
     std::vector<Drawn> _drawn;
     std::vector<Entry> _seen, _sorting;
     /// For each place in the last frame's order, the renderer of `_drawn` that held it then, or -1.

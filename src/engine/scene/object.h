@@ -146,11 +146,10 @@ public:
         if (_checkedAt != posesChanged) Settle();
         return _matrix;
     }
-    /// Asks for what settling the matrix reads beyond the object's first line: its local pose and its parent.
-    void PrefetchMatrix() const {
-        __builtin_prefetch(&_position);
-        __builtin_prefetch(_parent);
-    }
+    /// Asks for what rebuilding the matrix reads beyond the object's first line, its local pose, without reading it.
+    void PrefetchPose() const { __builtin_prefetch(&_position); }
+    /// The parent as it stands, to be asked for later without a look at this object. Never to be followed.
+    const void* ParentAddress() const { return _parent; }
     /// Changes whenever `Matrix` may have.
     unsigned PoseVersion() const {
         Matrix();
