@@ -12,7 +12,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside std::string and std::optional when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
-add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# The standard library checks every index and iterator in debug builds and under the sanitizers, where the tests run
+# too; a release build keeps those checks out of the loops over a crowd.
+if(WICKWARD_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
 
 if(WICKWARD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all
