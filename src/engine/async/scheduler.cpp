@@ -23,6 +23,8 @@ namespace {
 
 /// Keeps a wait of ten 0.02 s frames from lasting eleven through rounding.
 constexpr double kTolerance = 1e-6;
+/// How many places ahead of the one that it resumes a queue asks for a task.
+constexpr size_t kReadAhead = 8;
 
 std::string NameOwner(const Task& task) {
     return task.owner ? task.owner->DebugName() : std::string("a routine");
@@ -122,15 +124,29 @@ void Scheduler::Step(std::shared_ptr<Task> task) {
 void Scheduler::Resume(std::vector<Waiting>& queue) {
     const FrameClock& clock = PerRun<FrameClock>();
     const bool timed = &queue == &_frameWaits;
-    _resuming.swap(queue);
-    for (Waiting& waiting : _resuming) {
+    // An early one waits on without a look at its task, which lies elsewhere in memory: one that has ended meanwhile
+    // has let go of its coroutine already, or does so when it is due.
+    const auto due = [&](const Waiting& waiting) {
         const double now = waiting.kind == Wait::Kind::RealSeconds ? clock.realNow : clock.now;
-        // An early one waits on without a look at its task, which lies elsewhere in memory: one that has ended
-        // meanwhile has let go of its coroutine already, or does so when it is due.
-        if (timed && (waiting.frame == clock.frame || now < waiting.due))
-            queue.push_back(std::move(waiting));
+        return !timed || (waiting.frame != clock.frame && now >= waiting.due);
+    };
+    // A crowd's tasks lie all over the heap, and so do the flags of their owners, which are found only through the
+    // tasks: ask for the task of a due one some places ahead, and, once it has come, for its owner's flag and for what
+    // it goes on with, the object that its call is given or the frame of the coroutine that waits.
+    const auto dueTask = [&](size_t place) -> const Task* {
+        return place < _resuming.size() && due(_resuming[place]) ? _resuming[place].task.get() : nullptr;
+    };
+    _resuming.swap(queue);
+    for (size_t i = 0; i < _resuming.size(); ++i) {
+        if (const Task* task = dueTask(i + kReadAhead)) __builtin_prefetch(task);
+        if (const Task* task = dueTask(i + kReadAhead / 2)) {
+            task->owner.Prefetch();
+            __builtin_prefetch(task->every.call ? task->every.target : task->innermost.address());
+        }
+        if (due(_resuming[i]))
+            Step(std::move(_resuming[i].task));
         else
-            Step(std::move(waiting.task));
+            queue.push_back(std::move(_resuming[i]));
     }
     _resuming.clear();
 }
