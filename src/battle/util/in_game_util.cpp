@@ -5,6 +5,7 @@
 #include "battle/pool/object_pool.h"
 #include "battle/wave/wave_manager.h"
 #include "data/media/graphic_manager.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/random.h"
 
 namespace ww {
@@ -28,13 +29,33 @@ struct Candidate {
 };
 
 std::vector<Candidate> EnemiesWithin(Vec2 from, float range, const std::optional<Rect>& area) {
+    // Each heart is read from a body, its object and its collider, which lie all over the heap and are found only one
+    // through the other: gather the bodies first, and then ask for what a body's heart reads a few bodies ahead.
+    constexpr size_t kReadAhead = 8;
+    std::vector<Enemy*> enemies;
+    Battle().waveManager->ForEachEnemy([&](Enemy& enemy) { enemies.push_back(&enemy); });
+    const auto ahead = [&](size_t place) { return place < enemies.size() ? enemies[place] : nullptr; };
+
     std::vector<Candidate> candidates;
-    Battle().waveManager->ForEachEnemy([&](Enemy& enemy) {
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        if (const Enemy* enemy = ahead(i + kReadAhead)) {
+            __builtin_prefetch(enemy);
+            __builtin_prefetch(&enemy->spriteCollider);
+        }
+        if (const Enemy* enemy = ahead(i + kReadAhead / 2)) {
+            // The pose and the active flag take the object's first two lines.
+            PrefetchLines(&enemy->Self(), 2);
+            enemy->spriteCollider.Prefetch();
+        }
+        // The offset lies in the collider's second line.
+        if (const Enemy* enemy = ahead(i + kReadAhead / 4))
+            if (const Collider* collider = enemy->spriteCollider.Get()) PrefetchLines(collider, 2);
+        Enemy& enemy = *enemies[i];
         const Vec2 heart = enemy.HeartPos();
         const float sqrDistance = SqrLength(heart - from);
         if (enemy.Self().Active() && sqrDistance <= range * range && (!area || area->Contains(heart)))
             candidates.push_back({&enemy, sqrDistance, candidates.size()});
-    });
+    }
     return candidates;
 }
 
