@@ -13,9 +13,12 @@ struct Arena : Rect {
 
     /// The nearest point that is at most `slack` outside. Where the bounds cross, the lower one wins.
     Vec2 Clamp(Vec2 point, float slack = 0) const {
-        for (const int axis : {0, 1})
-            if (Bounds(axis)) point[axis] = std::max(min[axis] - slack, std::min(point[axis], max[axis] + slack));
-        return point;
+        // Built from its two coordinates, and not written into `point` one at a time: a crowd's clamp compares the
+        // result with the point every frame, and reading back the halves just written stalls.
+        const auto axis = [&](int at) {
+            return Bounds(at) ? std::max(min[at] - slack, std::min(point[at], max[at] + slack)) : point[at];
+        };
+        return {axis(0), axis(1)};
     }
 
     /// Narrows one axis to what the other arena allows on it.
