@@ -79,6 +79,7 @@ AnimationRig::Channel AnimationRig::Bind(const AnimationChannel& channel, Object
     Object& object = Follow(root, channel.path, channel.place);
     Channel bound;
     std::tie(bound.owner, bound.field) = FindField(object, channel);
+    bound.onObject = bound.owner == &object;
     if (bound.field.Is<float>()) bound.blend = BlendAs<float>;
     if (bound.field.Is<Vec2>()) bound.blend = BlendAs<Vec2>;
     if (bound.field.Is<Color>()) bound.blend = BlendAs<Color>;
@@ -141,8 +142,9 @@ void AnimationRig::Hold(Holding& holding, std::span<const AnimationState* const>
                               .target = channel.field.target,
                               .set = channel.field.set,
                               .blend = channel.blend,
-                              .layer = state->layer,
-                              .contested = contested});
+                              .layer = static_cast<uint8_t>(state->layer),
+                              .contested = contested,
+                              .onObject = channel.onObject});
         }
     }
 
@@ -176,7 +178,19 @@ void AnimationRig::Holding::Prefetch() const {
 }
 
 void AnimationRig::Holding::PrefetchOwners() const {
-    for (const Held& held : _held) held.owner.Prefetch();
+    for (const Held& held : _held) {
+        held.owner.Prefetch();
+        __builtin_prefetch(held.target);
+    }
+}
+
+void AnimationRig::Holding::PrefetchObjects() const {
+    for (const Held& held : _held) {
+        const auto* object = held.onObject ? static_cast<const Object*>(held.owner.Get()) : nullptr;
+        if (!object) continue;
+        object->PrefetchPose();
+        __builtin_prefetch(object->ParentAddress());
+    }
 }
 
 void AnimationRig::Holding::Write(std::span<const float> times) {

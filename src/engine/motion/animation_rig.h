@@ -38,6 +38,8 @@ private:
         Blend blend = nullptr;
         Accessor field;
         std::shared_ptr<void> rest;
+        /// The owner is the object itself, not one of its components.
+        bool onObject = false;
     };
 
     /// All that writing a channel reads each frame, in one line: the owner, setter and blend are copies of the
@@ -50,9 +52,11 @@ private:
         void* target;
         Accessor::Setter set;
         Blend blend;
-        int layer;
+        uint8_t layer;
         /// A lower layer keys the same owner, perhaps with a field that overlaps this one, so it never settles.
         bool contested;
+        /// Writing moves an object, which reads its pose and its parent.
+        bool onObject;
         /// The key whose value was written last. It is not written again, so game code may overrule it.
         int settledKey = -1;
         /// The first key after the time written last, where the search for the next time begins: a layer's time only
@@ -81,10 +85,12 @@ public:
     public:
         /// Writes the held fields; `times` has one entry for each layer.
         void Write(std::span<const float> times);
-        /// Ask for what `Write` reads, a few bodies ahead of it: first the held entries, and once they have come, the
-        /// flags of their owners.
+        /// Ask for what `Write` reads, a few bodies ahead of it: first the held entries; once they have come, the
+        /// flags of their owners and the first line of what is written; and once those have come, the pose and parent
+        /// of an owner that is an object.
         void Prefetch() const;
         void PrefetchOwners() const;
+        void PrefetchObjects() const;
 
     private:
         friend class AnimationRig;

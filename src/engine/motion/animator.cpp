@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/prefetch.h"
 #include "engine/motion/animation_rig.h"
 #include "engine/scene/world.h"
 
@@ -56,10 +55,14 @@ private:
     /// is found only through the one before: ask for each a few animators before it is needed.
     void ReadAhead(size_t i) const {
         const auto at = [&](size_t ahead) { return i + ahead < _advanced ? _animators[i + ahead] : nullptr; };
-        // The two lines that a frame reads of an animator.
-        if (const Animator* animator = at(kReadAhead)) PrefetchLines(animator, 2);
+        // The two lines that a frame reads of an animator: the component's flags end the first, just before `speed`.
+        if (const Animator* animator = at(kReadAhead)) {
+            __builtin_prefetch(&animator->speed);
+            __builtin_prefetch(&animator->_layers.back());
+        }
         if (const Animator* animator = at(kReadAhead / 2)) animator->_holding.Prefetch();
         if (const Animator* animator = at(kReadAhead / 4)) animator->_holding.PrefetchOwners();
+        if (const Animator* animator = at(kReadAhead / 8)) animator->_holding.PrefetchObjects();
     }
 
     void CloseGaps() {
