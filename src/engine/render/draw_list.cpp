@@ -124,7 +124,7 @@ bool DrawList::Visible(const Points& p) const {
     return min.x < max.x && min.y < max.y;
 }
 
-Vertex DrawList::Prototype(Sprite sprite, const Paint& paint) {
+[[gnu::always_inline]] inline Vertex DrawList::Prototype(Sprite sprite, const Paint& paint) {
     Vertex vertex{.tint = ToBytes(paint.tint),
                   .flash = ToBytes(paint.flash),
                   .kind = Vertex::kSolid,
@@ -139,14 +139,25 @@ Vertex DrawList::Prototype(Sprite sprite, const Paint& paint) {
     return vertex;
 }
 
-std::span<Vertex, 4> DrawList::Append(Vertex prototype, const Points& points, const Points& uvs) {
+[[gnu::always_inline]] inline std::span<Vertex, 4> DrawList::Append(const Vertex& prototype, const Points& points,
+                                                                    const Points& uvs) {
     if (_used + 4 > _vertices.size()) _vertices.resize(std::max<size_t>(2 * _vertices.size(), 4096));
     const std::span<Vertex, 4> quad(_vertices.data() + _used, 4);
     _used += 4;
+    // Field by field: the prototype was just written a few bytes at a time, and a copy of it as a whole would read
+    // it back in wider pieces than were written, which stalls until the writes have reached the cache.
     for (size_t i = 0; i < points.size(); ++i) {
-        quad[i] = prototype;
-        quad[i].position = points[i];
-        quad[i].uv = uvs[i];
+        Vertex& vertex = quad[i];
+        vertex.position = points[i];
+        vertex.uv = uvs[i];
+        vertex.tint = prototype.tint;
+        vertex.flash = prototype.flash;
+        vertex.kind = prototype.kind;
+        vertex.page = prototype.page;
+        vertex.grey = prototype.grey;
+        vertex.additive = prototype.additive;
+        vertex.clip = prototype.clip;
+        vertex.effect = prototype.effect;
     }
     return quad;
 }

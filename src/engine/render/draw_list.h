@@ -26,13 +26,15 @@ struct Shine {
     float strength = 0;
 };
 
-/// How a quad is coloured. All of it is vertex data, so no change of paint breaks the batch.
+/// How a quad is coloured. All of it is vertex data, so no change of paint breaks the batch. The two colours lead, each
+/// on 16 bytes of its own: a paint is mostly made on the stack just before it is read, and a colour read across two
+/// writes waits for both to reach the cache.
 struct Paint {
     Color tint = kWhite;
-    /// 0 keeps the colours, 1 leaves only their brightness.
-    float grey = 0;
     /// Covers the drawing with this colour, as far as its alpha says.
     Color flash = kClear;
+    /// 0 keeps the colours, 1 leaves only their brightness.
+    float grey = 0;
     /// Adds light instead of covering what lies behind.
     bool additive = false;
     Shine shine;
@@ -124,7 +126,7 @@ private:
 
     bool Visible(const Points& points) const;
     Vertex Prototype(Sprite sprite, const Paint& paint);
-    std::span<Vertex, 4> Append(Vertex prototype, const Points& points, const Points& uvs);
+    std::span<Vertex, 4> Append(const Vertex& prototype, const Points& points, const Points& uvs);
     void UpdateClip();
 
     Vec2 _screenSize{};
