@@ -79,7 +79,7 @@ AnimationRig::Channel AnimationRig::Bind(const AnimationChannel& channel, Object
     Object& object = Follow(root, channel.path, channel.place);
     Channel bound;
     std::tie(bound.owner, bound.field) = FindField(object, channel);
-    bound.onObject = bound.owner == &object;
+    if (bound.owner == &object) bound.pose = object.PoseIndex();
     if (bound.field.Is<float>()) bound.blend = BlendAs<float>;
     if (bound.field.Is<Vec2>()) bound.blend = BlendAs<Vec2>;
     if (bound.field.Is<Color>()) bound.blend = BlendAs<Color>;
@@ -144,7 +144,7 @@ void AnimationRig::Hold(Holding& holding, std::span<const AnimationState* const>
                               .blend = channel.blend,
                               .layer = static_cast<uint8_t>(state->layer),
                               .contested = contested,
-                              .onObject = channel.onObject});
+                              .pose = channel.pose});
         }
     }
 
@@ -181,15 +181,14 @@ void AnimationRig::Holding::PrefetchOwners() const {
     for (const Held& held : _held) {
         held.owner.Prefetch();
         __builtin_prefetch(held.target);
+        if (held.pose != Pose::kNone) Poses::Prefetch(held.pose);
     }
 }
 
 void AnimationRig::Holding::PrefetchObjects() const {
     for (const Held& held : _held) {
-        const auto* object = held.onObject ? static_cast<const Object*>(held.owner.Get()) : nullptr;
-        if (!object) continue;
-        object->PrefetchPose();
-        __builtin_prefetch(object->ParentAddress());
+        if (held.pose == Pose::kNone) continue;
+        if (const uint32_t parent = Poses::At(held.pose).parent; parent != Pose::kNone) Poses::Prefetch(parent);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/motion/animation_graph.h"
+#include "engine/scene/pose.h"
 #include "engine/scene/schema.h"
 
 namespace ww {
@@ -38,8 +39,8 @@ private:
         Blend blend = nullptr;
         Accessor field;
         std::shared_ptr<void> rest;
-        /// The owner is the object itself, not one of its components.
-        bool onObject = false;
+        /// The object's pose when the owner is the object itself, not one of its components.
+        uint32_t pose = Pose::kNone;
     };
 
     /// All that writing a channel reads each frame, in one line: the owner, setter and blend are copies of the
@@ -55,8 +56,8 @@ private:
         uint8_t layer;
         /// A lower layer keys the same owner, perhaps with a field that overlaps this one, so it never settles.
         bool contested;
-        /// Writing moves an object, which reads its pose and its parent.
-        bool onObject;
+        /// Writing moves an object, which reads this pose and its parent; `Pose::kNone` when it keys a component.
+        uint32_t pose;
         /// The key whose value was written last. It is not written again, so game code may overrule it.
         int settledKey = -1;
         /// The first key after the time written last, where the search for the next time begins: a layer's time only
@@ -86,8 +87,8 @@ public:
         /// Writes the held fields; `times` has one entry for each layer.
         void Write(std::span<const float> times);
         /// Ask for what `Write` reads, a few bodies ahead of it: first the held entries; once they have come, the
-        /// flags of their owners and the first line of what is written; and once those have come, the pose and parent
-        /// of an owner that is an object.
+        /// flags of their owners, the first line of what is written and the pose of an owner that is an object; and
+        /// once that has come, the pose of the object's parent.
         void Prefetch() const;
         void PrefetchOwners() const;
         void PrefetchObjects() const;

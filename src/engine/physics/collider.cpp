@@ -34,7 +34,7 @@ void Collider::Reshaped() {
 }
 
 Shape Collider::WorldShape() const {
-    const Affine& toWorld = Self().Matrix();
+    const Affine& toWorld = Poses::Matrix(PoseIndex());
     if (toWorld.x == Vec2{} && toWorld.y == Vec2{}) return {};
     const Shape shape = ShapeIn(toWorld, toWorld.Point(_offset));
     // A pose that is not a number would upset the search and the solver.
@@ -43,7 +43,7 @@ Shape Collider::WorldShape() const {
 }
 
 void Placement::Refresh(ContactFinder& finder) {
-    const unsigned version = object->PoseVersion();
+    const unsigned version = Poses::Version(pose);
     if (version == poseVersion && !reshaped) return;
     poseVersion = version;
     reshaped = false;

@@ -66,7 +66,8 @@ private:
 /// neither moved nor been reshaped is passed over without a look at the collider or its components.
 struct Placement {
     Collider* collider = nullptr;
-    Object* object = nullptr;
+    /// The object's.
+    uint32_t pose = Pose::kNone;
     unsigned poseVersion = 0;
     bool reshaped = true;
 

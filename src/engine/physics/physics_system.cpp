@@ -41,7 +41,7 @@ void PhysicsSystem::Delist(std::vector<T>& list, int slot) {
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
-    Enlist(_bodies, Mover{&body, &body.Self()});
+    Enlist(_bodies, Mover{&body, body.PoseIndex()});
 }
 
 void PhysicsSystem::Remove(Rigidbody& body) {
@@ -56,7 +56,7 @@ void PhysicsSystem::Add(Collider& collider) {
     if (presence.solid)
         collider._slot = _solver.Add(collider, collider.Get<Rigidbody>().Get());
     else
-        Enlist(_triggers, Placement{&collider, &collider.Self()});
+        Enlist(_triggers, Placement{&collider, collider.PoseIndex()});
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
@@ -77,7 +77,7 @@ void PhysicsSystem::Reshape(Collider& collider) {
 
 void PhysicsSystem::Run(Phase phase) {
     if (phase == Phase::StepBegin)
-        for (Mover& mover : _bodies) mover.stepStart = mover.object->Position();
+        for (Mover& mover : _bodies) mover.stepStart = Poses::Matrix(mover.pose).origin;
     else if (phase == Phase::Physics)
         Step();
     else
@@ -101,7 +101,7 @@ void PhysicsSystem::Step() {
 
 void PhysicsSystem::MeasureTravel() {
     for (const Mover& mover : _bodies) {
-        const Vec2 travel = mover.stepStart ? mover.object->Position() - *mover.stepStart : Vec2{};
+        const Vec2 travel = mover.stepStart ? Poses::Matrix(mover.pose).origin - *mover.stepStart : Vec2{};
         mover.body->_travel = SqrLength(travel) <= kLongestStride * kLongestStride ? travel : Vec2{};
     }
 }

@@ -28,7 +28,8 @@ private:
     /// body's object and not at the body.
     struct Mover {
         Rigidbody* body;
-        const Object* object;
+        /// The object's.
+        uint32_t pose;
         /// Where the object stood when the step began; empty when the body has come on during the step.
         std::optional<Vec2> stepStart;
     };

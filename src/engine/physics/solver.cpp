@@ -91,7 +91,7 @@ int Solver::Add(Collider& collider, Rigidbody* body) {
     }
     const int index = _free.back();
     _free.pop_back();
-    _solids[index] = {{&collider, &collider.Self()}, body};
+    _solids[index] = {{&collider, collider.PoseIndex()}, body};
     return index;
 }
 
@@ -126,7 +126,7 @@ void Solver::HandOver(Solid& solid, Shape& builtOutline) {
     Rigidbody* body = solid.body;
     const bool dynamic = body && body->IsLive() && !body->IsStatic();
     const Shape outline = AroundCentre(shape);
-    const Vec2 position = solid.placement.object->Position();
+    const Vec2 position = Poses::Matrix(solid.placement.pose).origin;
     const Vec2 toObject = position - shape.Centre();
 
     const bool rebuild = !solid.box || dynamic != solid.dynamic || !Alike(outline, builtOutline);
@@ -174,11 +174,11 @@ void Solver::Discard(Solid& solid) {
 }
 
 void Solver::TakeBack(Solid& solid) {
-    // The body's own object, reached without a look at the body's first cache line.
-    Object& object = *solid.placement.object;
+    // The body's own pose, reached without a look at the body's first cache line or its object.
+    const uint32_t pose = solid.placement.pose;
     const Vec2 centre = FromBox2D(solid.box->GetPosition());
-    if (centre != solid.leftAt - solid.toObject) object.SetPosition(centre + solid.toObject);
-    solid.leftAt = object.Position();
+    if (centre != solid.leftAt - solid.toObject) Poses::SetPosition(pose, centre + solid.toObject);
+    solid.leftAt = Poses::Matrix(pose).origin;
     Rigidbody& body = *solid.body;
     if (!body._sleeping) body._velocity = FromBox2D(solid.box->GetLinearVelocity());
 }

@@ -73,7 +73,7 @@ protected:
     Vec2 DrawOffset() const { return _group ? _group->DrawOffset() : Vec2{}; }
     /// From the object's own space to where it is drawn in the world.
     Affine DrawnMatrix() const {
-        const Affine& matrix = Self().Matrix();
+        const Affine& matrix = Poses::Matrix(PoseIndex());
         return {matrix.x, matrix.y, matrix.origin + DrawOffset()};
     }
 

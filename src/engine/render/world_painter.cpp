@@ -30,8 +30,8 @@ uint64_t SortKey(int order, float y) {
     return uint64_t{static_cast<uint32_t>(order) ^ kSign} << 32 | (bits & kSign ? ~bits : bits | kSign);
 }
 
-bool MayShowIn(const Object& object, Vec2 reach, const Rect& view) {
-    const Affine& matrix = object.Matrix();
+bool MayShowIn(uint32_t pose, Vec2 reach, const Rect& view) {
+    const Affine& matrix = Poses::Matrix(pose);
     const Vec2 worldReach = glm::abs(matrix.x) * reach.x + glm::abs(matrix.y) * reach.y;
     return view.Overlaps({matrix.origin - worldReach, matrix.origin + worldReach});
 }
@@ -41,7 +41,7 @@ bool MayShowIn(const Object& object, Vec2 reach, const Rect& view) {
 void WorldPainter::Add(Renderer& renderer) {
     if (renderer._slot >= 0) return;
     renderer._slot = static_cast<int>(_live.size());
-    _live.push_back({&renderer, &renderer.Self(), renderer.GetExtent()});
+    _live.push_back({&renderer, renderer.PoseIndex(), renderer.GetExtent()});
     _ranks.push_back(kUnranked);
     _trails.push_back({});
 }
@@ -100,24 +100,23 @@ void WorldPainter::SortSeen() {
 void WorldPainter::Cull(const Rect& view) {
     _passed.clear();
     for (size_t i = 0; i < _live.size(); ++i) {
-        // Culling reads each object and its ancestors from all over the heap, but nothing of what shows nothing.
+        // Culling reads each pose and those above it, but nothing of what shows nothing.
         if (i + kReadAhead < _live.size() && _live[i + kReadAhead].extent.kind != Renderer::Extent::kNothing) {
             const Live& ahead = _live[i + kReadAhead];
-            __builtin_prefetch(ahead.object);
-            ahead.object->PrefetchPose();
+            Poses::Prefetch(ahead.pose);
             if (ahead.extent.kind == Renderer::Extent::kAsk) PrefetchLines(ahead.renderer, kRendererLines);
-            for (const void* at : _trails[i + kReadAhead].ancestors) __builtin_prefetch(at);
+            for (const uint32_t above : _trails[i + kReadAhead].ancestors)
+                if (above != Pose::kNone) Poses::Prefetch(above);
         }
         const Live& live = _live[i];
         // Whatever is not drawn now has no place in this frame's order.
         const uint32_t lastRank = std::exchange(_ranks[i], kUnranked);
         if (live.extent.kind == Renderer::Extent::kNothing) continue;
-        const bool mayShow = live.extent.kind == Renderer::Extent::kBox
-                                 ? MayShowIn(*live.object, live.extent.reach, view)
-                                 : live.renderer->MayShowIn(view);
-        // The object has just been read, and its parent with it.
-        const void* parent = live.object->ParentAddress();
-        _trails[i].ancestors = {parent, parent ? static_cast<const Object*>(parent)->ParentAddress() : nullptr};
+        const bool mayShow = live.extent.kind == Renderer::Extent::kBox ? MayShowIn(live.pose, live.extent.reach, view)
+                                                                        : live.renderer->MayShowIn(view);
+        // The pose has just been read, and its parent with it.
+        const uint32_t parent = Poses::At(live.pose).parent;
+        _trails[i].ancestors = {parent, parent != Pose::kNone ? Poses::At(parent).parent : Pose::kNone};
         if (mayShow) _passed.push_back({static_cast<uint32_t>(i), lastRank});
     }
 }
@@ -145,7 +144,9 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
         renderer->Draw(list, toScreen, 1);
         if (list.QuadCount() == firstQuad) continue;
         const Component* anchor = renderer->_group.Get();
-        _trails[i].group = {renderer->_group.LifeAddress(), anchor, anchor ? &anchor->Self() : nullptr};
+        const auto* line = reinterpret_cast<const char*>(anchor);
+        _trails[i].group = {renderer->_group.LifeAddress(), line, line ? line + kCacheLine : nullptr,
+                            anchor ? &Poses::At(anchor->PoseIndex()) : nullptr};
         const float y = (anchor ? anchor : renderer)->Position().y;
         _seen.push_back({SortKey(renderer->order, y), renderer->_serial, static_cast<uint32_t>(_drawn.size())});
         _drawn.push_back(

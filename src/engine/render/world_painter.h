@@ -12,7 +12,7 @@ namespace ww {
 class Camera;
 
 /// Knows the live renderers of the world, and draws those that a camera sees from back to front. Culling reads only
-/// the objects, drawing only the renderers that passed, and the quads are put in order afterwards.
+/// the poses, drawing only the renderers that passed, and the quads are put in order afterwards.
 class WorldPainter {
 public:
     void Add(Renderer& renderer);
@@ -41,17 +41,18 @@ private:
     /// What culling reads, side by side: a renderer is read only once it has passed.
     struct Live {
         Renderer* renderer;
-        const Object* object;
+        /// Its object's.
+        uint32_t pose;
         Renderer::Extent extent;
     };
-    /// Where culling and drawing a renderer led the last time, beyond the renderer and its object. A crowd's renderers
+    /// Where culling and drawing a renderer led the last time, beyond the renderer and its pose. A crowd's renderers
     /// reach these only one through another, from all over the heap; remembered here, they can be asked for ahead
     /// without a read of the renderer. Only ever prefetched, never followed, so a stale one costs nothing.
     struct Trail {
-        /// The object's parent and grandparent, which settling its matrix reads.
-        std::array<const void*, 2> ancestors;
-        /// Its draw group's flag, the group, and the group's object.
-        std::array<const void*, 3> group;
+        /// The poses of the object's parent and grandparent, which settling its matrix reads.
+        std::array<uint32_t, 2> ancestors{Pose::kNone, Pose::kNone};
+        /// Its draw group's flag, the group's first two lines, and the group's pose.
+        std::array<const void*, 4> group;
     };
     /// A renderer that passed culling, by its place in `_live`, and its place in the last frame's order.
     struct Passed {

@@ -21,8 +21,11 @@ public:
 
     /// The object that carries this component.
     Object& Self() const { return *_object; }
-    Vec2 Position() const { return _object->Position(); }
-    void SetPosition(Vec2 position) { _object->SetPosition(position); }
+    /// The object's, reached without a look at the object.
+    Vec2 Position() const { return Poses::Matrix(_pose).origin; }
+    /// The object's place in `Poses`.
+    uint32_t PoseIndex() const { return _pose; }
+    void SetPosition(Vec2 position) { Poses::SetPosition(_pose, position); }
     template <class T>
     Ref<T> Get() const {
         return _object->Get<T>();
@@ -100,6 +103,8 @@ private:
     bool _awake = false;
     bool _started = false;
     bool _live = false;
+    /// The object's place in `Poses`.
+    uint32_t _pose = Pose::kNone;
 };
 
 template <class T>

@@ -15,7 +15,10 @@ float Handedness(const Object* parent) {
 }  // namespace
 
 Object::Object() = default;
-Object::~Object() = default;
+
+Object::~Object() {
+    Poses::Give(_pose);
+}
 
 Object& Object::Create(std::string name, Ref<Object> parent) {
     return (parent ? *parent : World::Current().SceneRoot()).AddChild(std::move(name), false);
@@ -25,6 +28,7 @@ Object& Object::AddChild(std::string childName, bool held) {
     Object& child = *_children.emplace_back(new Object);
     child.name = std::move(childName);
     child._parent = this;
+    Poses::At(child._pose).parent = _pose;
     child._held = held;
     child._active = _active && !held;
     return child;
@@ -32,6 +36,7 @@ Object& Object::AddChild(std::string childName, bool held) {
 
 void Object::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
+    component->_pose = _pose;
     _components.emplace_back(std::move(component))->Refresh();
 }
 
@@ -54,6 +59,7 @@ void Object::Destroy() {
     if (!_parent) return;
     World::Current().FreeAtFrameEnd(Detach());
     _parent = nullptr;
+    Poses::At(_pose).parent = Pose::kNone;
 }
 
 void Object::MarkDestroyed() {
@@ -112,11 +118,13 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     const float rotation = Rotation();
     target._children.push_back(Detach());
     _parent = &target;
-    MarkMoved();
+    Pose& pose = Poses::At(_pose);
+    pose.parent = target._pose;
+    Poses::MarkMoved(_pose);
     if (keep == Keep::World) {
         const Vec2 outer = target.Scale();
-        if (outer.x != 0) _scale.x = scale.x / outer.x;
-        if (outer.y != 0) _scale.y = scale.y / outer.y;
+        if (outer.x != 0) pose.scale.x = scale.x / outer.x;
+        if (outer.y != 0) pose.scale.y = scale.y / outer.y;
         SetRotation(rotation);
         SetPosition(position);
     }
@@ -194,52 +202,25 @@ std::vector<Component*> Object::SubtreeComponents(Search search) const {
     return all;
 }
 
-void Object::SetLocalPosition(Vec2 position) {
-    if (std::exchange(_position, position) != position) MarkMoved();
-}
-
 void Object::SetLocalRotation(float degrees) {
-    if (std::exchange(_rotation, degrees) != degrees) MarkMoved();
+    if (std::exchange(Poses::At(_pose).rotation, degrees) != degrees) Poses::MarkMoved(_pose);
 }
 
 void Object::SetLocalScale(Vec2 scale) {
-    if (std::exchange(_scale, scale) != scale) MarkMoved();
+    if (std::exchange(Poses::At(_pose).scale, scale) != scale) Poses::MarkMoved(_pose);
 }
 
 float Object::Rotation() const {
-    return _parent ? _parent->Rotation() + Handedness(_parent) * _rotation : _rotation;
+    const float rotation = LocalRotation();
+    return _parent ? _parent->Rotation() + Handedness(_parent) * rotation : rotation;
 }
 
 Vec2 Object::Scale() const {
-    return _parent ? _parent->Scale() * _scale : _scale;
-}
-
-void Object::SetPosition(Vec2 position) {
-    SetLocalPosition(_parent ? _parent->Matrix().Inverse().Point(position) : position);
+    return _parent ? _parent->Scale() * LocalScale() : LocalScale();
 }
 
 void Object::SetRotation(float degrees) {
     SetLocalRotation(_parent ? Handedness(_parent) * (degrees - _parent->Rotation()) : degrees);
-}
-
-void Object::MarkMoved() {
-    _builtOn = kStale;
-    const uint64_t before = posesChanged++;
-    // Nothing above this object has moved, so the ancestors that were up to date still are. When a whole crowd under
-    // one parent moves in turn, each of them then finds the chain above it settled.
-    for (const Object* above = _parent; above && above->_checkedAt == before; above = above->_parent)
-        above->_checkedAt = posesChanged;
-}
-
-void Object::Settle() const {
-    const Affine* outer = _parent ? &_parent->Matrix() : nullptr;
-    const unsigned outerVersion = outer ? _parent->_poseVersion : 0;
-    _checkedAt = posesChanged;
-    if (_builtOn == outerVersion) return;
-    const Affine local = Affine::Of(_position, _rotation, _scale);
-    _matrix = outer ? *outer * local : local;
-    _builtOn = outerVersion;
-    if (++_poseVersion == kStale) ++_poseVersion;
 }
 
 void Object::Describe(Schema& schema) {

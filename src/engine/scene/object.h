@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collision_layer.h"
+#include "engine/scene/pose.h"
 
 namespace ww {
 
@@ -124,11 +125,11 @@ public:
         return all;
     }
 
-    Vec2 LocalPosition() const { return _position; }
+    Vec2 LocalPosition() const { return Poses::At(_pose).position; }
     /// Degrees, counter-clockwise.
-    float LocalRotation() const { return _rotation; }
-    Vec2 LocalScale() const { return _scale; }
-    void SetLocalPosition(Vec2 position);
+    float LocalRotation() const { return Poses::At(_pose).rotation; }
+    Vec2 LocalScale() const { return Poses::At(_pose).scale; }
+    void SetLocalPosition(Vec2 position) { Poses::SetLocalPosition(_pose, position); }
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec2 scale);
 
@@ -136,25 +137,17 @@ public:
     float Rotation() const;
     /// The product of the scales up the tree; exact unless a turned object has an unevenly scaled parent.
     Vec2 Scale() const;
-    void SetPosition(Vec2 position);
+    void SetPosition(Vec2 position) { Poses::SetPosition(_pose, position); }
     void SetRotation(float degrees);
     Vec2 Up() const { return Direction(Rotation()); }
     Vec2 Right() const { return Rotated(kRight, Rotation()); }
 
     /// From this object's space to the world.
-    const Affine& Matrix() const {
-        if (_checkedAt != posesChanged) Settle();
-        return _matrix;
-    }
-    /// Asks for what rebuilding the matrix reads beyond the object's first line, its local pose, without reading it.
-    void PrefetchPose() const { __builtin_prefetch(&_position); }
-    /// The parent as it stands, to be asked for later without a look at this object. Never to be followed.
-    const void* ParentAddress() const { return _parent; }
+    const Affine& Matrix() const { return Poses::Matrix(_pose); }
     /// Changes whenever `Matrix` may have.
-    unsigned PoseVersion() const {
-        Matrix();
-        return _poseVersion;
-    }
+    unsigned PoseVersion() const { return Poses::Version(_pose); }
+    /// The object's place in `Poses`, which stays the same for its whole life.
+    uint32_t PoseIndex() const { return _pose; }
 
     /// The attributes that templates set and clips key.
     void Describe(Schema& schema);
@@ -173,31 +166,10 @@ private:
     void MarkDestroyed();
     void ExpireSubtree();
     std::vector<Component*> SubtreeComponents(Search search) const;
-    void MarkMoved();
-    /// Brings `_matrix` up to date with the local pose and the parent's matrix.
-    void Settle() const;
 
-    /// Counts the changes of local poses and parents anywhere. While it stands still, no matrix needs a second look.
-    static inline uint64_t posesChanged = 1;
-
-    /// What `_builtOn` holds once the local pose or the parent has changed; no `_poseVersion` takes this value.
-    static constexpr unsigned kStale = ~0u;
-
-    // What settling reads sits in the object's first cache line: an object whose matrix needs no rebuild costs a look
-    // at one line of its own, and one of each ancestor's. The local pose follows, for the rebuilds.
-    /// The value of `posesChanged` when `_matrix` was last known to be up to date.
-    mutable uint64_t _checkedAt = 0;
-    /// Built when it is read after the local pose or the parent's matrix changed. A child notices the second by the
-    /// parent's version, so that a move touches only the object that moved, however many parts hang below it.
-    mutable Affine _matrix;
+    /// Everything that settling the matrix reads lies in the pose: a pass over many matrices reads no object.
+    uint32_t _pose = Poses::Take();
     Object* _parent = nullptr;
-    /// Counts the builds of `_matrix`, passing over `kStale`.
-    mutable unsigned _poseVersion = 0;
-    /// The parent's `_poseVersion` that `_matrix` was built on (0 at the top), or `kStale`.
-    mutable unsigned _builtOn = kStale;
-    Vec2 _position{};
-    Vec2 _scale{1, 1};
-    float _rotation = 0;
     bool _activeSelf = true;
     bool _active = true;
     /// Inactive whatever its flag says: while it is being loaded, and once it is destroyed.
@@ -207,7 +179,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 
 public:
-    // Behind the pose, as few hot paths read them.
+    // Behind the tree, as few hot paths read them.
     std::string name;
     /// The collision layer of this object's colliders.
     CollisionLayer layer;

@@ -125,6 +125,33 @@ TEST_F(ObjectTest, ObjectsMovingInTurnUnderOneParentKeepEveryMatrixRight) {
     EXPECT_EQ(part.Position(), Vec2(21, 1));
 }
 
+TEST_F(ObjectTest, AnObjectMadeWhereADestroyedOneWasStartsAtRest) {
+    Object& anchor = Object::Create("Anchor");
+    anchor.SetPosition({3, 4});
+    Object& gone = Object::Create("Gone", &anchor);
+    Object::Create("GonePart", &gone).SetLocalPosition({1, 1});
+    gone.SetLocalRotation(30);
+    gone.SetLocalScale({2, 2});
+    const Vec2 before = gone.Position();
+    gone.Destroy();
+    // Until the frame ends, the destroyed object keeps its memory, and a new one does not take its place.
+    EXPECT_EQ(gone.Position(), before);
+    RunFrames();
+
+    Object& made = Object::Create("Made");
+    Object& part = Object::Create("Part", &made);
+    for (const Object* object : {&made, &part}) {
+        EXPECT_EQ(object->LocalPosition(), Vec2(0, 0));
+        EXPECT_EQ(object->LocalRotation(), 0);
+        EXPECT_EQ(object->LocalScale(), Vec2(1, 1));
+    }
+    made.SetPosition({-1, 0});
+    EXPECT_EQ(part.Position(), Vec2(-1, 0));
+    EXPECT_EQ(part.Add<Diary>().Position(), Vec2(-1, 0));
+    anchor.SetPosition({0, 0});
+    EXPECT_EQ(part.Position(), Vec2(-1, 0));
+}
+
 TEST_F(ObjectTest, AFlattenedParentLeavesThePoseFinite) {
     Object &parent = Object::Create("Parent"), &child = Object::Create("Child");
     parent.SetLocalScale({0, 0});
