@@ -16,6 +16,8 @@ class Collider;
 /// Constructors do nothing but set defaults; the authored fields arrive afterwards, and `Awake` after those.
 class Component : public Tracked {
 public:
+    WW_SCENE_HEAP
+
     Component() = default;
     Component(const Component&) = delete;
 

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/collision_layer.h"
 #include "engine/scene/pose.h"
+#include "engine/scene/scene_heap.h"
 
 namespace ww {
 
@@ -48,6 +49,8 @@ T* FastCast(Base* base) {
 /// A node of the scene tree: a name, a 2D pose, components and children. Its parent owns it; keep a `Ref` to it.
 class alignas(64) Object final : public Tracked {
 public:
+    WW_SCENE_HEAP
+
     /// A new, active, empty object under `parent`, or at the top of the scene.
     static Object& Create(std::string name, Ref<Object> parent = nullptr);
 
