@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/scene_heap.h"
+
 namespace ww {
 
 struct Task;
@@ -30,6 +32,10 @@ public:
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame frame) noexcept { return frame.promise().caller; }
         };
+
+        // A crowd's routines wait side by side, and each frame visits the ones that are due.
+        static void* operator new(size_t size) { return SceneHeap::Allocate(size); }
+        static void operator delete(void* at, size_t size) { SceneHeap::Free(at, size); }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
+#include "engine/core/scene_heap.h"
 
 namespace ww {
 
@@ -74,7 +75,7 @@ void RoutineHandle::Stop() const {
 
 RoutineHandle Scheduler::Start(const Tracked* owner, Routine routine, std::vector<RoutineHandle>* hosted) {
     if (!routine._frame) return {};
-    auto task = std::make_shared<Task>();
+    auto task = std::allocate_shared<Task>(SceneAllocator<Task>());
     routine._frame.promise().task = task.get();
     task->innermost = routine._frame;
     task->routine = std::move(routine);
@@ -82,7 +83,7 @@ RoutineHandle Scheduler::Start(const Tracked* owner, Routine routine, std::vecto
 }
 
 RoutineHandle Scheduler::Start(const Tracked* owner, EveryFrame every, std::vector<RoutineHandle>* hosted) {
-    auto task = std::make_shared<Task>();
+    auto task = std::allocate_shared<Task>(SceneAllocator<Task>());
     task->every = every;
     return Begin(std::move(task), owner, hosted);
 }

@@ -1,7 +1,9 @@
 #include "engine/core/ref.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <typeinfo>
 
 #include <cxxabi.h>
@@ -9,9 +11,58 @@
 #include "engine/core/error.h"
 
 namespace ww {
+namespace {
+
+/// The sanitizer watches the global heap's memory, and would not see a stale flag in a block of these.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kWatched = true;
+#else
+constexpr bool kWatched = false;
+#endif
+
+union FreeFlag {
+    FreeFlag* next;
+    std::byte bytes[8];
+};
+
+/// Plain values, which nothing frees: a flag can outlive the program's statics.
+struct FlagBlocks {
+    static constexpr size_t kFlags = 8192;
+
+    FreeFlag* free = nullptr;
+    FreeFlag* next = nullptr;
+    FreeFlag* end = nullptr;
+};
+thread_local constinit FlagBlocks blocks;
+
+}  // namespace
+
+Lifetime::Flag* Lifetime::Make() {
+    static_assert(sizeof(Flag) <= sizeof(FreeFlag) && alignof(Flag) <= alignof(FreeFlag));
+    if (kWatched) return new Flag;
+    FreeFlag* slot = blocks.free;
+    if (slot)
+        blocks.free = slot->next;
+    else {
+        if (blocks.next == blocks.end) {
+            blocks.next = static_cast<FreeFlag*>(std::malloc(FlagBlocks::kFlags * sizeof(FreeFlag)));
+            if (!blocks.next) throw std::bad_alloc();
+            blocks.end = blocks.next + FlagBlocks::kFlags;
+        }
+        slot = blocks.next++;
+    }
+    return new (slot) Flag;
+}
 
 void Lifetime::Free(Flag* flag) {
-    delete flag;
+    if (kWatched) {
+        delete flag;
+        return;
+    }
+    flag->~Flag();
+    auto* slot = reinterpret_cast<FreeFlag*>(flag);
+    slot->next = blocks.free;
+    blocks.free = slot;
 }
 
 std::string Tracked::DebugName() const {

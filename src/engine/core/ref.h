@@ -40,6 +40,9 @@ private:
         int users = 1;
         bool alive = true;
     };
+    /// Flags come from blocks of their own, a thread's one after another, so that those of things made together
+    /// share cache lines however scattered the heap is.
+    static Flag* Make();
     static void Free(Flag* flag);
 
     Flag* _flag = nullptr;
@@ -48,7 +51,7 @@ private:
 /// Base of everything that handles point to and that callbacks belong to. A copy has a life of its own.
 class Tracked {
 public:
-    Tracked() { _life._flag = new Lifetime::Flag; }
+    Tracked() { _life._flag = Lifetime::Make(); }
     Tracked(const Tracked&) : Tracked() {}
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() { Expire(); }

@@ -9,9 +9,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene_heap.h"
 #include "engine/physics/collision_layer.h"
 #include "engine/scene/pose.h"
-#include "engine/scene/scene_heap.h"
 
 namespace ww {
 

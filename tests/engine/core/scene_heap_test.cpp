@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/scene_heap.h"
+#include "engine/core/scene_heap.h"
 
 namespace ww {
 namespace {

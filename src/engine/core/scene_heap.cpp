@@ -1,4 +1,4 @@
-#include "engine/scene/scene_heap.h"
+#include "engine/core/scene_heap.h"
 
 #include <algorithm>
 #include <array>

@@ -5,10 +5,11 @@
 
 namespace ww {
 
-/// Where objects and components live: every size rounded up to whole cache lines, and each size in runs of its own,
-/// carved from blocks of 2 MB that the system backs with large pages where it can. A crowd's bodies, made one after
-/// another, then lie one after another whatever the heap went through before, an object beside the components of its
-/// size, and a frame that visits them all crosses few pages. Only the thread that runs the world uses it.
+/// Where objects, components and the routines that they run live: every size rounded up to whole cache lines, and each
+/// size in runs of its own, carved from blocks of 2 MB that the system backs with large pages where it can. A crowd's
+/// bodies, made one after another, then lie one after another whatever the heap went through before, an object beside
+/// the components of its size, and a frame that visits them all crosses few pages. Only the thread that runs the world
+/// uses it.
 class SceneHeap {
 public:
     static constexpr size_t kAlignment = 64;
@@ -35,5 +36,19 @@ public:
     static void operator delete(void* at, size_t size, std::align_val_t alignment) { \
         ::ww::SceneHeap::Free(at, size, static_cast<size_t>(alignment));             \
     }
+
+/// For what the standard library allocates, such as `std::allocate_shared`.
+template <class T>
+struct SceneAllocator {
+    using value_type = T;
+
+    SceneAllocator() = default;
+    template <class U>
+    SceneAllocator(const SceneAllocator<U>&) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(SceneHeap::Allocate(count * sizeof(T), alignof(T))); }
+    void deallocate(T* at, size_t count) { SceneHeap::Free(at, count * sizeof(T), alignof(T)); }
+    bool operator==(const SceneAllocator&) const = default;
+};
 
 }  // namespace ww
