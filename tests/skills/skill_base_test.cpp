@@ -22,6 +22,15 @@ TEST_F(SkillTest, AnActiveEvolvesOnlyWithItsPartnerAndNeverBeyond) {
     EXPECT_EQ(Hero().skillSlot->CurrentState(), "101E");
 }
 
+TEST_F(SkillTest, AnActiveThatEquipmentStartsEvolvedIsSetUpAsOneThatEvolved) {
+    SkillBase& kunai = Battle().SetSkill(IA_Kunai, SkillBase::kEvolvedLevel, false);
+    SkillBase& katana = Battle().SetSkill(IA_Katana, SkillBase::kEvolvedLevel + 1, false);
+    EXPECT_EQ(kunai.level, SkillBase::kEvolvedLevel);
+    EXPECT_EQ(katana.level, SkillBase::kEvolvedLevel);
+    EXPECT_FALSE(kunai.useSkillCooldown) << "an evolved Kunai throws without a break, and leaves the gauge alone";
+    EXPECT_EQ(Hero().skillSlot->CurrentState(), "105E");
+}
+
 TEST_F(SkillTest, OnlyTheBlowThatEmptiesABodyIsBookedAsAKill) {
     SkillBase& kunai = sandbox.Give(IA_Kunai);
     Enemy& enemy = sandbox.Spawn(1000, {0, 9}, {.health = 30});

@@ -76,7 +76,9 @@ void Player::SelectSkill(SkillBase& skill, int skillLevel) {
     if (isPick) {
         Battle().statsManager->InitSlot(skill);
         held.Add(id, &skill);
-        skill.StartSkill(*this, skillLevel);
+        // An active that would start evolved starts one short, so that the upgrade that follows is the one that
+        // evolves it: only that does what an evolution changes, as the gauge of a weapon that no longer waits.
+        skill.StartSkill(*this, kind == SkillKind::Active ? std::min(skillLevel, SkillBase::kTopLevel) : skillLevel);
         skill.UpgradeSkill();
         if (Battle().isRecordingMode) skill.specialAttack = true;
         return;
