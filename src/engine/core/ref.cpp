@@ -9,16 +9,10 @@
 #include <cxxabi.h>
 
 #include "engine/core/error.h"
+#include "engine/core/scene_heap.h"
 
 namespace ww {
 namespace {
-
-/// The sanitizer watches the global heap's memory, and would not see a stale flag in a block of these.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kWatched = true;
-#else
-constexpr bool kWatched = false;
-#endif
 
 union FreeFlag {
     FreeFlag* next;
@@ -39,7 +33,7 @@ thread_local constinit FlagBlocks blocks;
 
 Lifetime::Flag* Lifetime::Make() {
     static_assert(sizeof(Flag) <= sizeof(FreeFlag) && alignof(Flag) <= alignof(FreeFlag));
-    if (kWatched) return new Flag;
+    if (kSanitized) return new Flag;
     FreeFlag* slot = blocks.free;
     if (slot)
         blocks.free = slot->next;
@@ -55,7 +49,7 @@ Lifetime::Flag* Lifetime::Make() {
 }
 
 void Lifetime::Free(Flag* flag) {
-    if (kWatched) {
+    if (kSanitized) {
         delete flag;
         return;
     }

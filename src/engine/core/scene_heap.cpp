@@ -49,15 +49,8 @@ struct Heap {
 };
 constinit Heap heap;
 
-/// The sanitizer watches the global heap's memory, and would not see a stale pointer into this one.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kWatched = true;
-#else
-constexpr bool kWatched = false;
-#endif
-
 bool Own(size_t size, size_t alignment) {
-    return !kWatched && size <= SceneHeap::kLargest && alignment <= SceneHeap::kAlignment;
+    return !kSanitized && size <= SceneHeap::kLargest && alignment <= SceneHeap::kAlignment;
 }
 
 SizeClass& ClassOf(size_t size) {

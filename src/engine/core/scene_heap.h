@@ -5,6 +5,15 @@
 
 namespace ww {
 
+/// Under the address sanitizer, which watches only the global heap's memory, the blocks that the engine carves for
+/// itself (this heap, and the lifetime flags of `Ref`) hand everything to the global heap, so that every stale pointer
+/// is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 /// Where objects, components and the routines that they run live: every size rounded up to whole cache lines, and each
 /// size in runs of its own, carved from blocks of 2 MB that the system backs with large pages where it can. A crowd's
 /// bodies, made one after another, then lie one after another whatever the heap went through before, an object beside

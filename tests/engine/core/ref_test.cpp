@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ref.h"
+#include "engine/core/scene_heap.h"
 
 namespace ww {
 namespace {
@@ -30,9 +31,7 @@ TEST(RefTest, AHandleToSomethingGoneStaysEmptyWhateverIsMadeAfter) {
 }
 
 TEST(RefTest, FlagsOfThingsMadeTogetherLieTogetherAndAreUsedAgain) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under the sanitizer every flag comes from the global heap";
-#endif
+    if (kSanitized) GTEST_SKIP() << "under the sanitizer every flag comes from the global heap";
     std::vector<std::unique_ptr<Thing>> things;
     for (int i = 0; i < 100; ++i) things.push_back(std::make_unique<Thing>());
     // In either direction: flags given back in one order come out again in the other.

@@ -14,9 +14,7 @@ uintptr_t Address(const void* at) {
 }
 
 TEST(SceneHeapTest, ItemsOfOneSizeLieSideBySideAndComeBackInTurn) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under the sanitizer the scene heap hands everything to the global heap";
-#endif
+    if (kSanitized) GTEST_SKIP() << "under the sanitizer the scene heap hands everything to the global heap";
     // More than one run of a size, to cross from one to the next.
     constexpr size_t kSize = 1000, kStride = 1024;
     std::vector<void*> items;
