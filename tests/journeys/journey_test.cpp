@@ -20,11 +20,6 @@ protected:
     void GiveUp() {
         for (const char* path : {"PauseButton", "Pause/Exit", "ExitPopup/Leave"}) Tap(path);
     }
-    void LeaveTheResult() {
-        Object& exit = WaitFor("Result/Exit");
-        WaitUntil([&] { return Reachable(exit); }, "the result to be counted up");
-        Tap(exit);
-    }
     int Gold() { return Get<ConsumableModel>().gold.Value(); }
     int Energy() { return Get<ConsumableModel>().energy.Value(); }
 };

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "lobby/system/loading_view.h"
-#include "support/game_test.h"
+#include "support/battle_test.h"
 
 namespace ww {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class StagesTest : public GameTest {
+class StagesTest : public BattleTest {
 protected:
     StagesTest() { SignIn(); }
 
@@ -28,6 +28,14 @@ protected:
         Tap("TabStrip/Content");
         Tap("ContentCell");
         WaitForPopup("ContentPopup");
+    }
+    /// Loses the battle that is loading, and comes back to the lobby.
+    void PlayOut() {
+        WaitForArrival("V2");
+        WaitUntil([] { return Battle().CanPlay; }, "the opening");
+        Battle().SetGameEnd(false);
+        LeaveTheResult();
+        WaitForArrival("MainScene");
     }
     std::string SelectedFloor() { return Find("Floors/Mark").Parent()->Child("Number").Get<Text>()->GetText(); }
     int Plays(DailyQuestType quest) { return Get<QuestModel>().dailyQuestDic.At(quest); }
@@ -97,6 +105,21 @@ TEST_F(StagesTest, TheBattleIsPaidOnceAndSavedBeforeItStarts) {
     SignIn();
     EXPECT_EQ(Get<ConsumableModel>().energy.Value(), 5);
     EXPECT_EQ(Plays(DailyQuestType::MainStagePlay), 1);
+}
+
+TEST_F(StagesTest, ABattleAndADungeonRunCountOnceEachFromTheButtonToTheEnd) {
+    AtTopLevel();
+    EnterWith(3);
+    Tap("BattleButton");
+    PlayOut();
+    OpenGoldDungeon();
+    Tap("ContentPopup/Enter");
+    PlayOut();
+    Settle();
+    Restart();
+    SignIn();
+    EXPECT_EQ(Plays(DailyQuestType::MainStagePlay), 1);
+    EXPECT_EQ(Plays(DailyQuestType::GoldDungeonPlay), 1);
 }
 
 TEST_F(StagesTest, AFailedStartGivesEverythingBack) {
@@ -177,7 +200,7 @@ TEST_F(StagesTest, TheGoldDungeonOffersTheFloorsThatAreOpen) {
     Restart();
     SignIn();
     EXPECT_EQ(Get<DailyModel>().dailyGoldDungeonCount.Value(), 1);
-    EXPECT_GE(Plays(DailyQuestType::GoldDungeonPlay), 1);
+    EXPECT_EQ(Plays(DailyQuestType::GoldDungeonPlay), 1);
 }
 
 TEST_F(StagesTest, AThirdOrFailedDungeonEntryCostsNothing) {

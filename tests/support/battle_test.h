@@ -14,6 +14,12 @@ protected:
         EnterBattle(stage, type);
         WaitUntil([] { return Battle().CanPlay; }, "the opening");
     }
+    /// Waits for the result to be counted up, and presses its exit.
+    void LeaveTheResult() {
+        Object& exit = WaitFor("Result/Exit");
+        WaitUntil([&] { return Reachable(exit); }, "the result to be counted up");
+        Tap(exit);
+    }
 };
 
 /// Begins in an empty battle; see `Sandbox`.

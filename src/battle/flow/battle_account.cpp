@@ -54,8 +54,6 @@ void BattleAccount::PrepareAds() const {
 void BattleAccount::Begin() const {
     auto& records = _playerModel->stageDataList;
     records.resize(std::max(records.size(), kMainStages));
-    if (GlobalValue::Get().stageType == StageType::Gold)
-        _questManager->AddDailyQuestValue(DailyQuestType::GoldDungeonPlay, 1, false);
 }
 
 int BattleAccount::HighestStage() const {
@@ -133,7 +131,6 @@ void BattleAccount::Record(const Outcome& outcome, Rewards& rewards) const {
 void BattleAccount::RecordMainStage(const Outcome& outcome) const {
     int& stage = GlobalValue::Get().curStage;
     PlayerModel& progress = *_playerModel;
-    _questManager->AddDailyQuestValue(DailyQuestType::MainStagePlay, 1, false);
 
     if (int& best = progress.stageDataList.at(stage).totalSecond; outcome.seconds > static_cast<float>(best)) {
         best = ToInt(outcome.seconds);

@@ -38,7 +38,7 @@ public:
 
     /// Drops the lobby's hold on the video service.
     void PrepareAds() const;
-    /// Makes room for the records, and counts a visit to the gold dungeon.
+    /// Makes room for the records. The daily quests of a battle were counted by the button that paid for it.
     void Begin() const;
 
     /// The highest main stage that may be played, from 0.
@@ -55,7 +55,7 @@ public:
     void SpendDiamonds(int amount) const;
     void CountBossKill() const;
 
-    /// Queues the records and quest counts, and adds what the outcome pays to `rewards`.
+    /// Queues the records and achievement counts, and adds what the outcome pays to `rewards`.
     void Record(const Outcome& outcome, Rewards& rewards) const;
     /// Grants the lines, and then sends everything that is queued.
     void Grant(const Rewards& rewards) const;
