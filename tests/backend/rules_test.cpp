@@ -125,7 +125,7 @@ TEST_F(Equipment, AMergeConsumesPiecesAndMergePartsAndRefundsLevels) {
 class Generator : public Rules {
 protected:
     Generator() {
-        RemoteConfig::Get().ItemGenerateRewardInfo->goldStartValue = 1006;
+        RemoteConfig::Get().ItemGenerateRewardInfo.goldStartValue = 1006;
         consumable->gold = 0;
     }
 

@@ -1,8 +1,10 @@
 #include "backend/models/consumable_model.h"
 #include "backend/models/player_model.h"
 #include "backend/models/purchase_model.h"
+#include "backend/models/quest_model.h"
 #include "backend/rules/item_generator_manager.h"
 #include "data/config/level_data.h"
+#include "engine/core/assets.h"
 #include "engine/ui/image.h"
 #include "lobby/generator/item_generator_popup.h"
 #include "services/client/back_end_client.h"
@@ -141,6 +143,41 @@ TEST_F(GeneratorTest, ADayHasThreeQuickGenerationsAndAVideoAndThePlatinumPassAdd
     EXPECT_THAT(Read("Platinum/GoldRate"), testing::EndsWith("x1.5/h"));
     Tap("ItemGeneratorPopup/Quick");
     EXPECT_EQ(Read("QuickView/Left"), "Left today for energy: 1");
+}
+
+TEST_F(GeneratorTest, AChartWithoutRatesLeavesTheDefaultsToTheFillTheQuickGenerationAndAnHourOfGold) {
+    Json rows = Json::parse(Assets::Read("charts/RemoteConfigChart2.json"));
+    std::erase_if(rows.get_ref<Json::array_t&>(),
+                  [](const Json& row) { return row["configType"] == "ItemGenerateRewardInfo"; });
+    Operator().PublishChart("RemoteConfigChart2", rows);
+    Get<PlayerModel>().maxStage = 5;
+    Get<ConsumableModel>().energy = 100;
+    Get<QuestModel>().dailyPoint = 1;
+    Get<QuestModel>().dailyQuestRewardList.clear();
+    Save();
+    Reload();
+
+    // At stage 5: 4000 + 5 x 200 gold and 3000 + 5 x 600 experience an hour.
+    OpenAfter(60.5);
+    EXPECT_EQ(Read("Plain/GoldRate"), "5K/h");
+    EXPECT_EQ(Read("Plain/ExpRate"), "6K/h");
+    Tap("ItemGeneratorPopup/Claim");
+    CloseRewards();
+    EXPECT_EQ(Gold(), 5000);
+
+    Tap("ItemGeneratorPopup/Quick");
+    Tap("QuickView/Energy");
+    CloseRewards();
+    EXPECT_EQ(Gold(), 5000 + 25'000);
+    Back();
+    Back();
+
+    // The first box of the day's quests holds two hours of gold.
+    Tap("BattleTab/Quests");
+    WaitForPopup("QuestPopup");
+    Tap("QuestPopup/Box");
+    CloseRewards();
+    EXPECT_EQ(Gold(), 5000 + 25'000 + 10'000);
 }
 
 }  // namespace

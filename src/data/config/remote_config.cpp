@@ -96,7 +96,7 @@ const StageRewardInfo& RemoteConfig::GetStageRewardInfo() {
 }
 
 int RemoteConfig::GetGenerateItem(GenerateRewardType type, int stage) {
-    const auto& rates = Loaded(Get().ItemGenerateRewardInfo);
+    const auto& rates = Get().ItemGenerateRewardInfo;
     switch (type) {
         case GenerateRewardType::Gold:
             return Rising(rates.goldStartValue, rates.goldAddValue, stage);

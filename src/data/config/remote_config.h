@@ -25,7 +25,7 @@ struct StageRewardInfo {
     int GetRewardExp(int stage, bool isClear = false) const;
 };
 
-/// How the item generator's output grows with the player's highest stage.
+/// How the item generator's output grows with the player's highest stage. These rates hold until a chart names others.
 struct ItemGenerateRewardInfo {
     int goldStartValue = 4000;
     int goldAddValue = 200;
@@ -39,11 +39,12 @@ struct ItemGenerateRewardInfo {
     int equipIncreaseStageTerm = 8;
 };
 
-/// The tuning that the operators change on the back end. All of it is empty until its chart has been read.
+/// The tuning that the operators change on the back end. All of it but the generator's rates is empty until its chart
+/// has been read.
 struct RemoteConfig {
     static RemoteConfig& Get() { return PerRun<RemoteConfig>(); }
 
-    /// These two throw before the chart has been read.
+    /// Throws before the chart has been read.
     static const ww::StageRewardInfo& GetStageRewardInfo();
     static int GetGenerateItem(GenerateRewardType type, int stage);
 
@@ -52,7 +53,7 @@ struct RemoteConfig {
     std::vector<int> InfinityAbilityMaxLvArr;
     std::vector<float> InfinityAbilityLvRiseArr;
     std::optional<ww::StageRewardInfo> StageRewardInfo;
-    std::optional<ww::ItemGenerateRewardInfo> ItemGenerateRewardInfo;
+    ww::ItemGenerateRewardInfo ItemGenerateRewardInfo;
     bool StoreLockCheck = false;
     bool RankingLock = false;
     std::string DiscordURL;
