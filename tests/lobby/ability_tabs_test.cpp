@@ -213,7 +213,7 @@ TEST_F(InfinityTabTest, ThePlayersLevelTheGoldAndTheMaximaEachStopTheSale) {
     Get<PlayerModel>().exp = LevelData::Get().ExpList.at(1);
     Tap("LevelUpPopup/Take");
     reopen();
-    EXPECT_EQ(Read("InfinityAbilityTab/Buy/Price"), "x11K");
+    EXPECT_EQ(Read("InfinityAbilityTab/Buy/Price"), "x11000");
     Tap("InfinityAbilityTab/Buy");
     EXPECT_THAT(TakeMessages(), ElementsAre("system_NotEnoughGold"));
 

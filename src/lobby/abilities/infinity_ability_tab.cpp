@@ -9,7 +9,6 @@
 #include "engine/async/signal_bus.h"
 #include "engine/scene/schema.h"
 #include "engine/text/localized_text.h"
-#include "foundation/bignum/big_double_extensions.h"
 #include "lobby/abilities/infinity_ability_cell.h"
 
 namespace ww {
@@ -110,7 +109,7 @@ void InfinityAbilityTab::ButtonRefresh() {
 }
 
 void InfinityAbilityTab::GoldRefresh() {
-    _goldText->SetText("x" + BigDoubleExtensions::IntToShortString(InfinityAbilities::Price(_levelupCount.Value())));
+    _goldText->SetText("x" + std::to_string(InfinityAbilities::Price(_levelupCount.Value())));
 }
 
 void InfinityAbilityTab::UpdateLevelUpCountText(int count) {
