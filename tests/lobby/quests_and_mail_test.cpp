@@ -40,6 +40,11 @@ protected:
         WaitFor("RewardPopup/Panel");
         Back();
     }
+    void OpenRanking() {
+        Tap("TabStrip/Content");
+        Tap("ContentCell[1]");
+        WaitForPopup("RankingPopup");
+    }
     /// Presses it once, and again where it was while the first press is still being saved.
     void PressTwice(std::string_view path) {
         const Vec2 point = Find(path).Position();
@@ -159,8 +164,7 @@ TEST_F(LobbyTest, TwoPlayersShareTheRankingWhoseBattleTakesItsEnergyOnce) {
     Reload();
     Get<BackEndRankingManager>().UpdateRanking(UserRankingType::Ranking, true, false);
     Settle();
-    Tap("BattleTab/Ranking");
-    WaitForPopup("RankingPopup");
+    OpenRanking();
     // A won floor pays the diamonds that the preview shows.
     EXPECT_THAT(ReadAll("RankingPopup/Reward"), testing::Contains(fmt::format("x{}", kRankingFloorDiamonds)));
     Tap("RankingPopup/ShowBoard");
@@ -175,8 +179,7 @@ TEST_F(LobbyTest, TwoPlayersShareTheRankingWhoseBattleTakesItsEnergyOnce) {
     Reload();
     EXPECT_EQ(Get<ConsumableModel>().energy.Value(), 30);
 
-    Tap("BattleTab/Ranking");
-    WaitForPopup("RankingPopup");
+    OpenRanking();
     PressTwice("RankingPopup/Battle");
     WaitForScene("V2");
     Restart();

@@ -135,8 +135,6 @@ TEST_F(StagesTest, AFailedStartGivesEverythingBack) {
 
 TEST_F(StagesTest, ContentsOpenWithTheirStage) {
     EnterWith(2);
-    Tap("BattleTab/Ranking");
-    EXPECT_THAT(TakeMessages(), ElementsAre("system_ContentLock"));
     Tap("TabStrip/Content");
     Tap("ContentCell");
     EXPECT_THAT(Read("SystemPopup"), testing::HasSubstr("3"));

@@ -44,7 +44,6 @@ void BattleTab::Describe(Schema& schema) {
     schema.Field("adminButtonObject", _adminButtonObject);
     schema.Handler("OnPressedBattleButton", this, &BattleTab::OnPressedBattleButton);
     schema.Handler("OnPressedAttendanceButton", this, &BattleTab::OnPressedAttendanceButton);
-    schema.Handler("OnPressedRankingButton", this, &BattleTab::OnPressedRankingButton);
     schema.Handler("OnPressedPopupButton", this, &BattleTab::OnPressedPopupButton);
 }
 
@@ -125,11 +124,6 @@ void BattleTab::TakeInput(bool take) {
 void BattleTab::OnPressedAttendanceButton() {
     const bool canAttend = _dailyManager->CheckCanReceive();
     _popups->ShowPopup<DailyAttendancePopup>().canAttend = canAttend;
-}
-
-void BattleTab::OnPressedRankingButton() {
-    // The content tab knows when the ranking is locked.
-    _signals->Fire(OnPressedContentCellSignal{ContentType::Ranking});
 }
 
 void BattleTab::OnPressedPopupButton(const std::string& name) {

@@ -34,7 +34,6 @@ public:
 
     void OnPressedBattleButton();
     void OnPressedAttendanceButton();
-    void OnPressedRankingButton();
     void OnPressedPopupButton(const std::string& name);
 
 private:

@@ -20,7 +20,8 @@ WW_TOUR(Ranking) {
                                             {"Wisp", 20'095}});
     tour.Get<BackEndRankingManager>().UpdateRanking(UserRankingType::Ranking, true, false);
     tour.EnterLobby();
-    tour.Tap("BattleTab/Ranking");
+    tour.Tap("TabStrip/Content");
+    tour.Tap("ContentCell[1]");
     tour.Shot("ranking");
     tour.Tap("RankingPopup/ShowBoard");
     tour.Shot("ranking_board", 1);
