@@ -284,6 +284,30 @@ TEST_F(EquipmentTest, ARingHitsTheCrowdButHealsOnce) {
     EXPECT_EQ(Taken(EQ_Ring), 0);
 }
 
+TEST_F(EquipmentTest, ARingHealsFromItsSecondLevelHoweverItCameThere) {
+    SetValues(EQ_Ring, "2 / 1 / 2 / 0 / 8 / 0.1");
+    Enemy& enemy = sandbox.Spawn(kOoze, {3, 0});
+    const struct {
+        int start, upgrades;
+        bool heals;
+    } cases[] = {{1, 0, false}, {1, 1, true}, {2, 0, true}, {4, 0, true}, {2, 1, true}};
+    for (const auto& [start, upgrades, heals] : cases) {
+        SCOPED_TRACE(fmt::format("started at {}, upgraded {} times", start, upgrades));
+        std::vector<std::string> rows{fmt::format("1,,,,1207,{}", start)};
+        rows.resize(1 + upgrades, "5_Upgrade,,,,1207,1");
+        enemy.SetPosition({3, 0});
+        enemy.ForceStop();
+        Wear(rows);
+        EXPECT_EQ(Hero().Equipments.At(EQ_Ring)->level, start + upgrades);
+        Hero().Health = 100;
+        Wait(3.5f);
+        EXPECT_EQ(Hero().Health, heals ? 110 : 100) << "one ring has gone by";
+        // As the next battle would find it.
+        Hero().Equipments.At(EQ_Ring)->DestroySkill();
+        Hero().Equipments.Remove(EQ_Ring);
+    }
+}
+
 TEST_F(EquipmentTest, PulsesRestFiveSecondsAndAnUpgradeDoesNotLockThemForGood) {
     SetValues(EQ_SlowNearby, "5 / 0 / 1");
     Wear({"21_LevelUp,,,,1208,1", "21_LevelUp,,,,1209,1"});

@@ -55,23 +55,27 @@ private:
     float _prevHeal = 0;
 };
 
-/// Rings that spread from the hero on a timer of their own; a line only brings them into play. The first upgrade makes
-/// them heal, and the second makes them return.
+/// Rings that spread from the hero on a timer of their own; a line only brings them into play. From level 2 they heal,
+/// and from level 3 they return.
 class Ring : public EquipmentSkillBase {
 public:
     Ring() : EquipmentSkillBase(SkillID::EQ_Ring) {}
 
+    /// A ring that starts further on starts one level short, and the upgrade that follows gives it what the levels up
+    /// to its own give, as upgrades in the battle would have.
     void StartSkill(Player& targetPlayer, int startLevel) override {
-        EquipmentSkillBase::StartSkill(targetPlayer, startLevel);
+        const bool further = startLevel > 1;
+        EquipmentSkillBase::StartSkill(targetPlayer, further ? startLevel - 1 : startLevel);
         const SkillRow row = Row();
         _ring = {.damage = row[0], .expandTime = row[1], .endSize = row[4], .canMinimize = Battle().isRecordingMode};
         skillObjectPool->Init(2);
         StartRoutine(SummonRoutine(row[2]));
+        if (further) UpgradeSkill();
     }
 
     void UpgradeSkill() override {
-        if (level == 1) _ring.regenerationRate = Row()[5];
-        if (level == 2) _ring.canMinimize = true;
+        if (level >= 1) _ring.regenerationRate = Row()[5];
+        if (level >= 2) _ring.canMinimize = true;
         ++level;
     }
 
