@@ -1,5 +1,6 @@
 #include "data/sheet/csv_reader.h"
 #include "data/skill/equipment_check.h"
+#include "skills/equipment/equipment_trigger_manager.h"
 #include "support/perk_test.h"
 
 namespace ww::skills {
@@ -150,11 +151,38 @@ TEST_F(EquipmentTest, AHealthLineTakesBackOnlyAStatThatItReallyGave) {
 }
 
 TEST_F(EquipmentTest, AHealDoesNotFireItsOwnLineButDoesFireOthers) {
-    Wear({"17_Damaged,,,,1202_Heal,5", "17_Damaged,,,,1114,100"});
+    Wear({"17_Damaged,,,,1202_Heal,5", "17_Damaged,,,,1114,100", "21_LevelUp,,,,1202,5"});
     Hero().Health = 100;
     HitHero(30);
     EXPECT_EQ(Hero().Health, 80);
-    EXPECT_EQ(Firings(), 2);
+    EXPECT_EQ(Firings(), 1) << "the hit and the heal that it brings are one event";
+    LevelUp();
+    EXPECT_EQ(Hero().Health, 100);
+    EXPECT_EQ(Firings(), 1);
+}
+
+TEST_F(EquipmentTest, OneHitFiresEachLineOnceHoweverTheLinesSetOneAnotherOff) {
+    // Each heal is one of 10, and a hit as well.
+    const struct {
+        std::string_view what;
+        std::vector<std::string> rows;
+        float healed;
+    } cases[] = {
+        {"two heals", {"17_Damaged,,,,1202_Heal,5", "17_Damaged,,,,1202,5"}, 20},
+        {"three heals", {"17_Damaged,,,,1202,5", "17_Damaged,,,,1202,5", "17_Damaged,,,,1202,5"}, 30},
+        {"a heal that follows one", {"17_Damaged,,,,1202,5", "3_Activated,,110,,1202,5", "17_Damaged,,,,1202,5"}, 30},
+        {"two heals and gold", {"17_Damaged,,,,1202,5", "17_Damaged,,,,1114,100", "17_Damaged,,,,1202,5"}, 20}};
+    for (const auto& [what, rows, healed] : cases) {
+        SCOPED_TRACE(what);
+        Wear(rows);
+        for (int hit = 0; hit < 2; ++hit) {
+            Hero().Health = 50;
+            HitHero(30);
+            EXPECT_EQ(Hero().Health, 20 + healed);
+        }
+        EquipmentTriggerManager::Instance().Self().Destroy();
+    }
+    EXPECT_EQ(Firings(), 2) << "once for each of the two hits";
 }
 
 TEST_F(EquipmentTest, HealsGiveTheirShareOfFullHealth) {

@@ -2,6 +2,7 @@
 
 #include "battle/entity/enemy.h"
 #include "battle/upgrade/upgrade_manager.h"
+#include "battle/wave/wave_manager.h"
 #include "skills/base/hero_stats.h"
 #include "skills/equipment/equipment_skill_base.h"
 
@@ -23,7 +24,27 @@ private:
     EquipmentLine& _line;
 };
 
+/// What a hook that only watches hands on: the amount it was given, or its consent.
+template <class Result, class... Args>
+Result Unchanged(Args&... arguments) {
+    if constexpr (std::is_same_v<Result, bool>)
+        return true;
+    else if constexpr (!std::is_void_v<Result>)
+        return std::get<Result&>(std::tie(arguments...));
+}
+
 }  // namespace
+
+/// Holds one event open for a scope: the first of these opens it, and lines that fire inside belong to it.
+class EquipmentTriggerManager::EventScope {
+public:
+    explicit EventScope(EquipmentTriggerManager& manager) : _manager(manager) { _manager.Open(); }
+    EventScope(const EventScope&) = delete;
+    ~EventScope() { _manager.Close(); }
+
+private:
+    EquipmentTriggerManager& _manager;
+};
 
 WW_COMPONENT(EquipmentTriggerManager);
 
@@ -38,13 +59,40 @@ void EquipmentTriggerManager::Init(Player& player, const std::vector<EquipmentSk
     StartRoutine(TimerRoutine());
 
     // Ahead of the lines' own hooks, which need both values to be those of this death.
-    Battle().AddEnemyEnableEvent(false, this, [this](EntityBase& dead) {
+    Hook(Battle().waveManager->OnEnemyDead, [this](EntityBase& dead) {
         ++_killCount;
         _player->lastDeadEnemy = dead.Position();
         return true;
     });
     for (EquipmentLine& line : _dataList) AddTriggerData(line);
     for (EquipmentLine& line : _dataList) InitSkill(line);
+    // After the hooks of the skills too, so that what they set off (a broken shield) is part of the event.
+    for (const auto& close : std::exchange(_closers, {})) close.second();
+}
+
+template <class Result, class... Args, class Handler>
+void EquipmentTriggerManager::Hook(Callbacks<Result(Args...)>& hook, Handler handler) {
+    if (std::ranges::find(_closers, static_cast<const void*>(&hook), &Closer::first) == _closers.end()) {
+        hook.Subscribe(this, [this](Args... arguments) {
+            Open();
+            return Unchanged<Result>(arguments...);
+        });
+        _closers.emplace_back(&hook, [this, &hook] {
+            hook.Subscribe(this, [this](Args... arguments) {
+                Close();
+                return Unchanged<Result>(arguments...);
+            });
+        });
+    }
+    hook.Subscribe(this, std::move(handler));
+}
+
+void EquipmentTriggerManager::Open() {
+    if (_depth++ == 0) ++_event;
+}
+
+void EquipmentTriggerManager::Close() {
+    --_depth;
 }
 
 EquipmentLine* EquipmentTriggerManager::GetSkillData(int id) {
@@ -75,39 +123,38 @@ void EquipmentTriggerManager::AddTriggerData(EquipmentLine& line) {
         case Trigger::SpecialMonsterReward:
         case Trigger::BossMonsterReward:
         case Trigger::EliteMonsterReward:
-            battle.AddEnemyEnableEvent(false, this, [this, &line](EntityBase& dead) {
+            Hook(battle.waveManager->OnEnemyDead, [this, &line](EntityBase& dead) {
                 if (IsRewarded(line, dead)) ExecuteOn(line, dead);
                 return true;
             });
             break;
         case Trigger::FoodConsume:
-            battle.OnFoodConsume.Subscribe(this, onAmount);
+            Hook(battle.OnFoodConsume, onAmount);
             break;
         case Trigger::GoldConsume:
-            battle.OnGoldConsume.Subscribe(this, onAmount);
+            Hook(battle.OnGoldConsume, onAmount);
             break;
         case Trigger::ExpConsume:
-            _player->OnExpConsume.Subscribe(this, onAmount);
+            Hook(_player->OnExpConsume, onAmount);
             break;
         case Trigger::MagneticConsume:
-            battle.OnMagnetConsume.Subscribe(this, std::bind_front(onAmount, true));
+            Hook(battle.OnMagnetConsume, std::bind_front(onAmount, true));
             break;
         case Trigger::Damaged:
-            _player->OnEntityDamaged.Subscribe(this, onHit);
+            Hook(_player->OnEntityDamaged, onHit);
             break;
         case Trigger::Attacked:
-            _player->OnEntityAttacked.Subscribe(this, onHit);
+            Hook(_player->OnEntityAttacked, onHit);
             break;
         case Trigger::HealthRateUnder:
         case Trigger::HealthRateOver:
-            _player->OnEntityDamaged.Subscribe(this,
-                                               [this, &line](EntityBase&, EntityBase&, float amount, DamageCause) {
-                                                   JudgeHealth(line);
-                                                   return amount;
-                                               });
+            Hook(_player->OnEntityDamaged, [this, &line](EntityBase&, EntityBase&, float amount, DamageCause) {
+                JudgeHealth(line);
+                return amount;
+            });
             break;
         case Trigger::LevelUp:
-            _player->OnLevelUp.Subscribe(this, [this, &line](Player&) { ExecuteSkill(line); });
+            Hook(_player->OnLevelUp, [this, &line](Player&) { ExecuteSkill(line); });
             break;
         default:
             if (EquipmentLine* target = line.NamesLine() ? GetSkillData(ToInt(line.executeVariable)) : nullptr)
@@ -181,7 +228,8 @@ void EquipmentTriggerManager::InitSkill(EquipmentLine& line) {
 }
 
 bool EquipmentTriggerManager::ExecuteSkill(EquipmentLine& line) {
-    if (line.isBusy) return false;
+    const EventScope event(*this);
+    if (line.isBusy || std::exchange(line.firedIn, _event) == _event) return false;
     const Busy busy(line);
     if (line.Rate() >= 0 && !InGameUtil::RollTheDice(line.Rate())) {
         line.OnExecuteFailed.Invoke();
@@ -200,7 +248,8 @@ bool EquipmentTriggerManager::ExecuteSkill(EquipmentLine& line) {
 }
 
 void EquipmentTriggerManager::ExecuteOn(EquipmentLine& line, EntityBase& damagee) {
-    if (line.isBusy) return;
+    const EventScope event(*this);
+    if (line.isBusy || line.firedIn == _event) return;
     if (EquipmentSkillBase* skill = SkillOf(line)) skill->damagee = &damagee;
     ExecuteSkill(line);
 }

@@ -10,6 +10,9 @@ class EquipmentSkillBase;
 
 /// Turns the lines of the hero's equipment into hooks and timers, and runs a line's skill when the line fires and
 /// passes its chance and count. A line that names a missing line or skill does nothing.
+///
+/// An event (a hit, a kill, a tick) fires each line at most once, with all that the lines set off in turn: a heal is
+/// a hit as well, and two lines that heal on a hit would otherwise fire each other over and over.
 class EquipmentTriggerManager : public EquipmentTriggers {
 public:
     /// That of the running battle.
@@ -20,6 +23,16 @@ public:
     EquipmentLine* GetSkillData(int id);
 
 private:
+    class EventScope;
+    using Closer = std::pair<const void*, std::function<void()>>;
+
+    /// Subscribes a line's handler. The first on a hook brings two more, which open the event before the lines and
+    /// close it after them.
+    template <class Result, class... Args, class Handler>
+    void Hook(Callbacks<Result(Args...)>& hook, Handler handler);
+    void Open();
+    void Close();
+
     void AddTriggerData(EquipmentLine& line);
     void Link(EquipmentLine& line, EquipmentLine& target);
     bool IsRewarded(const EquipmentLine& line, const EntityBase& dead) const;
@@ -38,6 +51,11 @@ private:
     Ref<Player> _player;
     /// Never resized after `Init`, as the hooks point into it.
     std::vector<EquipmentLine> _dataList;
+    /// The closing hooks, kept until the lines and their skills have all subscribed.
+    std::vector<Closer> _closers;
+    /// How deep the open event runs, and its number.
+    int _depth = 0;
+    int64_t _event = 0;
     int _killCount = 0;
     bool _prevMove = false;
     /// The tick at which the hero last started or stopped, or a line fired for that.
