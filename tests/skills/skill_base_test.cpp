@@ -179,5 +179,64 @@ TEST_F(SkillTest, AShieldAbsorbsUntilItBreaksAndPassesOnTheRest) {
     EXPECT_EQ(breaks, 1);
 }
 
+template <class T>
+void Apply(EntityBase& body, float duration) {
+    AlimentBase::AddAliment<T>(body, 0.25f, duration, 1);
+}
+
+TEST_F(SkillTest, EffectsRunOutOnBodiesThatPushIntoTheArenasEdgeOrTheBossFence) {
+    Battle().masterRect = {{{-3, 0}, {3, 0}}};
+    Battle().clampRect = {{{-10, -4}, {10, 4}}};
+    Enemy& enemy = sandbox.Spawn(1000, {0, 3.5f}, {.health = Sandbox::kSturdy, .moveSpeed = 2});
+    enemy.forceOverrideVel = true;
+    enemy.overrideVel = kUp;
+    Hero().SetPosition({-2.5f, 0});
+    HoldKey(Key::Left, true);
+    Wait(1);
+    ASSERT_NEAR(Hero().Position().x, -3, 0.11f);
+    ASSERT_NEAR(enemy.Position().y, 4, 0.11f);
+
+    const struct {
+        AlimentID id;
+        void (*apply)(EntityBase&, float);
+    } effects[] = {{AlimentID::Haste, Apply<Haste>},
+                   {AlimentID::Slow, Apply<Slow>},
+                   {AlimentID::Scald, Apply<Scald>},
+                   {AlimentID::Shield, Apply<AlimentShield>}};
+    for (const auto& [id, apply] : effects) {
+        for (EntityBase* body : {static_cast<EntityBase*>(&Hero()), static_cast<EntityBase*>(&enemy)}) {
+            apply(*body, 1);
+            ASSERT_TRUE(body->Aliments.Contains(id)) << ToString(id);
+        }
+        Wait(1.5f);
+        EXPECT_FALSE(Hero().Aliments.Contains(id)) << ToString(id);
+        EXPECT_FALSE(enemy.Aliments.Contains(id)) << ToString(id);
+    }
+    HoldKey(Key::Left, false);
+    EXPECT_NEAR(Hero().moveSpeedMultiply, 1, 1e-5f);
+    EXPECT_NEAR(enemy.moveSpeedMultiply, 1, 1e-5f);
+}
+
+TEST_F(SkillTest, EffectsHoldWhileTheBattleIsPausedAndWhileABodyIsKnockedBackOrDying) {
+    const struct {
+        const char* name;
+        void (*hold)(Enemy&);
+    } holds[] = {{"paused", [](Enemy&) { Battle().SetIsPause(true); }},
+                 {"knocked back",
+                  [](Enemy& enemy) {
+                      enemy.SetOnceVelocity({10, 0});
+                  }},
+                 {"dying", [](Enemy& enemy) { enemy.InstantKill(&Hero()); }}};
+    for (const auto& [name, hold] : holds) {
+        Enemy& enemy = sandbox.Spawn(1000, {0, 6});
+        const auto slow = AlimentBase::AddAliment<Slow>(enemy, -1, 5, 1);
+        hold(enemy);
+        Wait(1);
+        EXPECT_EQ(slow->RemainDuration, 5) << name;
+        Battle().SetIsPause(false);
+        enemy.Self().SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace ww::skills

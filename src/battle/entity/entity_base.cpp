@@ -151,9 +151,11 @@ bool EntityBase::Step() {
     vel = GetMoveVelocity() * std::max(FinalMoveSpeed(), 0.f);
     SetMass();
     if (entityRigidbody->IsSleeping()) entityRigidbody->SetVelocity(vel);
+    const bool knockedBack = isForceMode;
     if (CheckClamp()) {
         SetOnceVelocity({});
-        return true;
+        // A body that walks into the edge of the arena stands still, but its effects run on.
+        return knockedBack || StepAliments();
     }
     if (isForceMode) {
         entitySprite->SetEnabled(true);
@@ -164,12 +166,7 @@ bool EntityBase::Step() {
     const bool inScreen = IsInScreen();
     entitySprite->SetEnabled(inScreen);
     if (useHealthBar) healthSpriteSlot->Self().SetActive(inScreen && (Health < FinalHealth() || ignoreMaxHealth));
-    for (const auto& aliment : Aliments.Values()) aliment->OnAliment();
-    // A late heal must not let a dying body walk out of its death clip.
-    if (Health <= 0 || !isEnable) {
-        SetUseCollision(false);
-        return false;
-    }
+    if (!StepAliments()) return false;
 
     // A body that wants to stand keeps the velocity it has.
     const bool walking = vel != Vec2{};
@@ -180,6 +177,15 @@ bool EntityBase::Step() {
     }
     if (entityRigidbody->Velocity() != Vec2{}) DirectionSetting();
     return true;
+}
+
+bool EntityBase::StepAliments() {
+    // A dying body keeps its effects as they are, so that a late heal cannot walk it out of its death clip.
+    if (isEnable)
+        for (const auto& aliment : Aliments.Values()) aliment->OnAliment();
+    if (Health > 0 && isEnable) return true;
+    SetUseCollision(false);
+    return false;
 }
 
 void EntityBase::KeepInArena(const Tracked& self, void* body) {

@@ -155,6 +155,8 @@ private:
     static void KeepInArena(const Tracked& self, void* body);
     /// False once the body has died.
     bool Step();
+    /// Advances the effects of a living body. False once the body has died.
+    bool StepAliments();
     bool CanMove() const { return entityRigidbody && !entityRigidbody->IsStatic(); }
 
     bool Refuses(const DamageInfo& hit, int amount) const;
