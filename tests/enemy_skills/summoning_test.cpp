@@ -1,5 +1,6 @@
 #include "enemy_skills/objects/enemy_summoner.h"
 #include "enemy_skills/skill_rig.h"
+#include "engine/core/random.h"
 
 namespace ww::enemy_skills {
 namespace {
@@ -58,6 +59,24 @@ TEST_F(SummoningTest, ScatteredCirclesBringMinionsOfTheStageEachWithThreeBullets
     Wait(1);
     EXPECT_THAT(Minions(), SizeIs(12));
     EXPECT_THAT(CirclePlaces(), IsEmpty());
+}
+
+TEST_F(SummoningTest, ACirclesThreeBulletsStartAHundredAndThirtyFiveDegreesShortOfItsRandomTurn) {
+    ArmSummon(R"(skillCooldown="9" summonCount="1" summonRadius="3" bulletObject="enemy_skills/bullets:EnemyBullet")");
+    WaitForCast();
+    ASSERT_THAT(All<EnemySummoner>(), SizeIs(1));
+    EnemySummoner& circle = *All<EnemySummoner>().front();
+    constexpr uint64_t kSeed = 7;
+    const float turn = RandomStream(kSeed).Range(0.f, 360.f);
+    Random::Seed(kSeed);
+    circle.Summon();
+
+    std::vector<Vec2> directions;
+    for (const auto& bullet : All<EnemyProjectile>())
+        if (Distance(bullet->Position(), circle.Position()) < 0.5f) directions.push_back(bullet->Dir);
+    EXPECT_THAT(directions, testing::UnorderedElementsAre(IsNear(Direction(turn - 135), 0.001f),
+                                                          IsNear(Direction(turn - 15), 0.001f),
+                                                          IsNear(Direction(turn + 105), 0.001f)));
 }
 
 TEST_F(SummoningTest, ASquareBoxesTheHeroIn) {

@@ -29,10 +29,10 @@ void EnemySummoner::Init(EnemySkillBase& caster, int circleType, ObjectPool& ret
 void EnemySummoner::Summon() {
     Enemy& minion = _caster->skillObjectPool->GetObject<Enemy>(Position());
     _enemyInit(minion);
-    if (_bulletObject)
-        Gun(*_caster, _bulletObject)
-            .At(Position())
-            .Ring(3, Random::Range(0.f, 360.f), {.damage = minion.Damage, .speed = 10});
+    if (!_bulletObject) return;
+    // The first of the three leaves 135 degrees clockwise of the circle's random turn.
+    const float turn = Random::Range(0.f, 360.f);
+    Gun(*_caster, _bulletObject).At(Position()).Ring(3, turn - 135, {.damage = minion.Damage, .speed = 10});
 }
 
 void InitMinion(Enemy& minion, const EnemyData& data, ObjectPool& pool, float defense) {

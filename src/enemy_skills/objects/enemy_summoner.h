@@ -16,9 +16,10 @@ public:
     /// `circleType` picks the clip. With a bullet, the minion comes with a ring of three.
     void Init(EnemySkillBase& caster, int circleType, ObjectPool& returnPool, EnemyInit enemyInit,
               Prefab bulletObject = {});
+    /// Brings the minion in, with its bullets. The circle's clip calls it.
+    void Summon();
 
 private:
-    void Summon();
     void ReturnObject() { _returnPool->ReturnObject(Self()); }
 
     Ref<Animator> _anim;
