@@ -91,7 +91,10 @@ protected:
 };
 
 struct RecordingStore : PackageOpener {
-    void ReceiveItem(const std::string& productId) override { opened.push_back(productId); }
+    ItemCounts ReceiveItem(const std::string& productId) override {
+        opened.push_back(productId);
+        return {{productId, 1}};
+    }
 
     std::vector<std::string> opened;
 };

@@ -87,27 +87,30 @@ TEST_F(Items, SpendingMayOverdrawAndOnlyTheSpendByIdCountsDiamonds) {
 
 class Mail : public Items {
 protected:
-    Mail() { world.SceneContainer().Make<BackEndPostManager>(); }
+    Mail() {
+        world.SceneContainer().BindInstance<PackageOpener>(store);
+        world.SceneContainer().Make<BackEndPostManager>();
+    }
 
     std::string Send(std::vector<ServiceMail::Item> content) {
         admin->SendMail({{"Gift"}, {}, std::move(content)});
         return Await(post->GetMailDataList()).back().inDate;
     }
 
+    RecordingStore store;
     Inject<BackEndPostManager> post;
     const std::vector<RewardDictionarySignal>& rewards = Hear<RewardDictionarySignal>();
 };
 
-TEST_F(Mail, AClaimPaysOnceAndQueuesEveryPackage) {
+TEST_F(Mail, AClaimPaysOnceAndOpensEveryPackage) {
     const std::string id = Send({{"item_gold", 7}, {"qv_daily_1", 2, true}});
     const Promise<> first = post->ReceiveMail(id), second = post->ReceiveMail(id);
     Await(first);
     EXPECT_EQ(Failure(second), "Receive Post Error... : ");
-    ASSERT_EQ(rewards.size(), 1);
+    // The mail's own items, then what each package gave.
+    ASSERT_EQ(rewards.size(), 3);
     EXPECT_EQ(rewards[0].dictionary, (ItemCounts{{"item_gold", 7}, {"qv_daily_1", 2}}));
-
-    RecordingStore store;
-    while (items->OpenPackage(store)) continue;
+    EXPECT_EQ(rewards[2].dictionary, (ItemCounts{{"qv_daily_1", 1}}));
     EXPECT_THAT(store.opened, ElementsAre("qv_daily_1", "qv_daily_1"));
     Reload();
     EXPECT_EQ(consumable->gold.Value(), gold + 7);
@@ -119,9 +122,22 @@ TEST_F(Mail, AnUnknownItemRejectsTheClaimButCostsNoOther) {
     EXPECT_EQ(consumable->gold.Value(), gold + 7);
 }
 
+TEST_F(Mail, WhicheverRequestOfAClaimFailsTheMailAndItsItemsStayTogether) {
+    for (const BackEndOperation failing : {BackEndOperation::ReceivePost, BackEndOperation::Transaction}) {
+        const std::string id = Send({{"item_gold", 7}});
+        const int before = consumable->gold.Value();
+        admin->FailCall(failing, 500);
+        post->ReceiveMail(id);
+        Settle();
+        Reload();
+        const bool kept = std::ranges::count(Await(post->GetMailDataList()), id, &MailData::inDate) > 0;
+        EXPECT_EQ(consumable->gold.Value(), kept ? before : before + 7) << ToString(failing);
+    }
+}
+
 TEST_F(Mail, AFailedItemWriteIsLoggedAndNotShown) {
-    admin->FailCall(BackEndOperation::Transaction, 500);
-    Await(post->ReceiveMail(Send({{"item_dia", 7}})));
+    admin->FailCall(BackEndOperation::ReceivePost, 500);
+    EXPECT_EQ(Failure(post->ReceiveMail(Send({{"item_dia", 7}}))), "Receive Post Error... : ");
     EXPECT_TRUE(rewards.empty());
     EXPECT_EQ(admin->ReadLog("PostReceiveLog_Fail").at(0).columns.dump(), R"({"item_dia":7})");
 }

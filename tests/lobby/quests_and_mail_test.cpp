@@ -45,6 +45,37 @@ protected:
         Tap("ContentCell[1]");
         WaitForPopup("RankingPopup");
     }
+    void OpenMailbox() {
+        Tap("BattleTab/Mail");
+        WaitForPopup("PostPopup");
+        Settle();
+    }
+    void ClaimAll() {
+        OpenMailbox();
+        while (TryFind("MailList/Face")) {
+            Tap("MailList/Face");
+            Tap("PostInfo/Claim");
+            CloseRewards();
+        }
+        Back();
+    }
+    /// Sends a mail of gold and a package, and opens it, ready for the claim.
+    void OpenGift() {
+        Operator().SendMail({{"Gift"}, {}, {{"item_gold", 7}, {"qv_weekly_1", 1, true}}});
+        OpenMailbox();
+        Tap("MailList/Face");
+        Settle();
+    }
+    /// After a reload: the gift is still in the mailbox, or its gold and its package are both saved.
+    void ExpectTheGiftWhole(int gold, int dia, const std::string& when) {
+        const int packageDia = Get<StoreSetting>().packageItemDic.At("qv_weekly_1").itemInfos.ValueOr("item_dia");
+        OpenMailbox();
+        const bool claimed = !TryFind("MailList/Face");
+        Back();
+        EXPECT_EQ(Gold(), claimed ? gold + 7 : gold) << when;
+        EXPECT_EQ(Dia(), claimed ? dia + packageDia : dia) << when;
+    }
+    int Gold() { return Get<ConsumableModel>().gold.Value(); }
     /// Presses it once, and again where it was while the first press is still being saved.
     void PressTwice(std::string_view path) {
         const Vec2 point = Find(path).Position();
@@ -134,25 +165,41 @@ TEST_F(LobbyTest, AnActivePassIsPaidOnTheAttendanceThatFollowsTheDailyOne) {
 }
 
 TEST_F(LobbyTest, AMailOfTwoPackagesOpensBothAndTheyCountAgainstTheLimit) {
-    const auto claimAll = [this] {
-        Tap("BattleTab/Mail");
-        WaitForPopup("PostPopup");
-        Settle();
-        while (TryFind("MailList/Face")) {
-            Tap("MailList/Face");
-            Tap("PostInfo/Claim");
-            CloseRewards();
-        }
-        Back();
-    };
-    claimAll();
+    ClaimAll();
     const int dia = Dia();
     const int packageDia = Get<StoreSetting>().packageItemDic.At("qv_weekly_1").itemInfos.ValueOr("item_dia");
     Operator().SendMail({{"Two weeks"}, {"From the keepers"}, {{"qv_weekly_1", 2, true}}});
-    claimAll();
+    ClaimAll();
     Reload();
     EXPECT_EQ(Get<PurchaseModel>().packageBuyCount.ValueOr("qv_weekly_1"), 2);
     EXPECT_EQ(Dia(), dia + 2 * packageDia);
+}
+
+TEST_F(LobbyTest, AClaimWhoseLaterWriteFailsLosesNeitherTheMailNorItsPackage) {
+    ClaimAll();
+    const int gold = Gold(), dia = Dia();
+    OpenGift();
+    Operator().FailCall(BackEndOperation::Transaction, 500, 2);
+    Tap("PostInfo/Claim");
+    Reload();
+    ExpectTheGiftWhole(gold, dia, "after the failed write");
+}
+
+TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {
+    ClaimAll();
+    for (int frames = 0; frames < 4; ++frames) {
+        const int gold = Gold(), dia = Dia();
+        OpenGift();
+        // The claim is answered in the third frame, so that the program can end before, at and after it.
+        Get<BackEndClient>().SetLatency(3);
+        Tap("PostInfo/Claim");
+        Step(frames);
+        Restart();
+        EnterLobby();
+        Settle();
+        ExpectTheGiftWhole(gold, dia, fmt::format("ended {} frames after the claim", frames));
+        ClaimAll();
+    }
 }
 
 TEST_F(LobbyTest, TwoPlayersShareTheRankingWhoseBattleTakesItsEnergyOnce) {

@@ -68,7 +68,9 @@ TEST_F(EmbeddedService, APlayerReachesOnlyTheirOwnRowsAndMail) {
     EXPECT_EQ(bob.Ask(&Client::UpdateRow, "bag", id, Param{{"gold", 9}}).status, 404);
     EXPECT_EQ(bob.Ask(&Client::TransactionWrite, std::vector<TransactionValue>{{"bag", id, {{"gold", 9}}}}).status,
               404);
-    EXPECT_EQ(bob.Ask(&Client::ReceivePostItem, PlainText(Posts(alice)[0]["inDate"])).status, 404);
+    EXPECT_EQ(
+        bob.Ask(&Client::ReceivePostItem, PlainText(Posts(alice)[0]["inDate"]), std::vector<TransactionValue>{}).status,
+        404);
     EXPECT_EQ(alice.Row("bag"), row);
 
     TestDevice stranger(file);
@@ -174,15 +176,24 @@ TEST_F(EmbeddedService, MailIsClaimedOnceAcrossDevicesAndExpires) {
 
     TestDevice tablet(file, {folder / "alice.db"});
     tablet.SignIn();
-    EXPECT_EQ(tablet.Ask(&Client::ReceivePostItem, PlainText(post["inDate"])).value["postItems"], post["items"]);
-    EXPECT_EQ(alice.Ask(&Client::ReceivePostItem, PlainText(post["inDate"])).status, 404);
+    const std::string bag = alice.Insert("bag", Json::object());
+    const auto claim = [&](TestDevice& device, const std::string& rowId, int gold) {
+        const std::vector<TransactionValue> write = {{"bag", rowId, {{"gold", gold}}}};
+        return device.Ask(&Client::ReceivePostItem, PlainText(post["inDate"]), write);
+    };
+    // The claim and its write are one: a write that cannot be done leaves the mail, a claim that is refused writes
+    // nothing.
+    EXPECT_EQ(claim(tablet, "elsewhere", 5).status, 404);
+    EXPECT_EQ(claim(tablet, bag, 5).value["postItems"], post["items"]);
+    EXPECT_EQ(claim(alice, bag, 10).status, 404);
+    EXPECT_EQ(alice.Row("bag"), (Json{{"gold", 5}}));
 
     for (int i = 0; i < 11; ++i) admin.SendMail({{"Gift"}, {}, {}, 30}, alice.Id());
     const std::string bobsMail = Posts(bob).at(0)["inDate"];
     admin.SetClockOffset(24h * 8);
     EXPECT_EQ(Posts(alice).size(), 10);
     EXPECT_TRUE(Posts(bob).empty());
-    EXPECT_EQ(bob.Ask(&Client::ReceivePostItem, bobsMail).status, 404);
+    EXPECT_EQ(bob.Ask(&Client::ReceivePostItem, bobsMail, std::vector<TransactionValue>{}).status, 404);
 }
 
 TEST_F(EmbeddedService, TheEarlierScoreWinsATieAndZeroHasNoEntry) {

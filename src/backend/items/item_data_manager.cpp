@@ -196,25 +196,29 @@ void ItemDataManager::Remember(ChangedColumn column) {
 }
 
 Promise<> ItemDataManager::UpdateTable(bool isTransaction) {
-    const auto pending = std::exchange(_pendingColumns, {});
-    if (pending.Count() == 1 && !isTransaction) {
+    if (_pendingColumns.Count() == 1 && !isTransaction) {
+        const auto pending = std::exchange(_pendingColumns, {});
         const auto& [tableName, columns] = pending.EntryAt(0);
         return _tables->WriteColumns(tableName, columns);
     }
-    for (const auto& [tableName, columns] : pending) _tables->QueueColumns(tableName, columns);
+    QueueTables();
     return _tables->RunTransactionWrite();
+}
+
+void ItemDataManager::QueueTables() {
+    for (const auto& [tableName, columns] : std::exchange(_pendingColumns, {}))
+        _tables->QueueColumns(tableName, columns);
 }
 
 const ItemData& ItemDataManager::GetItemData(const std::string& itemId) const {
     return _itemSetting->GetItemData(itemId);
 }
 
-bool ItemDataManager::OpenPackage(PackageOpener& storeManager) {
-    if (_packageQueue.empty()) return false;
+std::optional<ItemCounts> ItemDataManager::OpenPackage(PackageOpener& storeManager) {
+    if (_packageQueue.empty()) return std::nullopt;
     const std::string packageId = std::move(_packageQueue.front());
     _packageQueue.pop_front();
-    storeManager.ReceiveItem(packageId);
-    return true;
+    return storeManager.ReceiveItem(packageId);
 }
 
 }  // namespace ww

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ WW_ENUM(DailyType, QuickGenerate, QuickAdGenerate, AdEnergy, DiaEnergy, AdGacha)
 /// Whoever knows what is inside a package: the store.
 class PackageOpener {
 public:
-    virtual void ReceiveItem(const std::string& productId) = 0;
+    /// Grants what the package holds and remembers its columns, to be saved by the caller's next write. Returns what to
+    /// show once that is saved.
+    virtual ItemCounts ReceiveItem(const std::string& productId) = 0;
 
 protected:
     ~PackageOpener() = default;
@@ -54,10 +57,13 @@ public:
     /// Writes the present values of all remembered columns. One table alone goes as a single update, unless
     /// `isTransaction`; a transaction also carries all that the table layer has gathered.
     Promise<> UpdateTable(bool isTransaction);
+    /// Hands all remembered columns to the table layer's next transaction, whoever sends it.
+    void QueueTables();
 
     const ItemData& GetItemData(const std::string& itemId) const;
-    /// Opens the oldest granted package; false when none is waiting.
-    bool OpenPackage(PackageOpener& storeManager);
+    /// Opens the oldest granted package into the models, for the next write, and returns what it gave; nothing when no
+    /// package is waiting.
+    std::optional<ItemCounts> OpenPackage(PackageOpener& storeManager);
 
 private:
     struct ChangedColumn {

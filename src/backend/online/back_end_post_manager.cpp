@@ -15,14 +15,17 @@ namespace ww {
 namespace {
 
 constexpr int kMailPageSize = 10;
+const std::string kReceiveFailure = "Receive Post Error... : ";
 
 }  // namespace
 
 Promise<std::vector<MailData>> BackEndPostManager::GetMailDataList() {
     const Reply reply("우편 불러오기 실패");
     _client->GetPostList(kMailPageSize, reply);
-    return reply.Then(
-        this, [](const BackEndAnswer& answer) { return PostSetting::JsonToPostData(answer.value.at("postList")); });
+    return reply.Then(this, [this](const BackEndAnswer& answer) {
+        _posts = answer.value.at("postList");
+        return PostSetting::JsonToPostData(_posts);
+    });
 }
 
 Promise<std::vector<NoticeData>> BackEndPostManager::GetNoticeDataList() {
@@ -33,16 +36,29 @@ Promise<std::vector<NoticeData>> BackEndPostManager::GetNoticeDataList() {
 }
 
 Promise<> BackEndPostManager::ReceiveMail(const std::string& inDate) {
-    const Reply reply("Receive Post Error... : ");
-    _client->ReceivePostItem(inDate, reply);
-    return reply.Then(this, &BackEndPostManager::GrantPostItems);
+    const auto post = std::find_if(_posts.begin(), _posts.end(),
+                                   [&](const Json& listed) { return PlainText(listed.at("inDate")) == inDate; });
+    if (post == _posts.end()) return Promise<>::Rejected(Error(kReceiveFailure));
+    const Json items = post->at("items");
+    // A second claim fails here, before it has granted anything.
+    _posts.erase(post);
+
+    const Grant grant = GrantPostItems(items);
+    _items->QueueTables();
+
+    const Promise<> saved = _tables->ReceivePostWithTransaction(inDate, kReceiveFailure);
+    saved.Catch(this, [=, this] { _log->Log_Dic_StringAndInt(BackendLogTypes::PostReceiveLog_Fail, grant.reward); });
+    return saved.Then(this, [=, this] {
+        _signals->Fire(RewardDictionarySignal{grant.reward});
+        for (const ItemCounts& contents : grant.opened) _signals->Fire(RewardDictionarySignal{contents});
+        if (grant.failure) std::rethrow_exception(grant.failure);
+    });
 }
 
-void BackEndPostManager::GrantPostItems(const BackEndAnswer& answer) {
-    ItemCounts reward;
-    // The mail is gone from the server, so an entry that cannot be granted must not cost the player the others.
-    std::exception_ptr failure;
-    for (const Json& entry : answer.value.at("postItems")) {
+BackEndPostManager::Grant BackEndPostManager::GrantPostItems(const Json& items) {
+    // The mail is claimed with what could be granted, so an entry that cannot be must not cost the player the others.
+    Grant grant;
+    for (const Json& entry : items) {
         try {
             const int count = ParseInt(PlainText(entry.at("itemCount")));
             const Json& item = entry.at("item");
@@ -50,15 +66,22 @@ void BackEndPostManager::GrantPostItems(const BackEndAnswer& answer) {
                                       ? ItemData{ItemType::Package, item["packageId"], ItemRank::Epic1, count}
                                       : _items->GetItemData(item.at("itemId"));
             _items->AddItemValue(data, count);
-            ItemUtil::ContainCheckAdd(reward, data.itemId, count);
+            ItemUtil::ContainCheckAdd(grant.reward, data.itemId, count);
         } catch (const std::exception&) {
-            failure = std::current_exception();
+            grant.failure = std::current_exception();
         }
     }
-    _items->UpdateTable(true)
-        .Then(this, [=, this] { _signals->Fire(RewardDictionarySignal{reward}); })
-        .Catch(this, [=, this] { _log->Log_Dic_StringAndInt(BackendLogTypes::PostReceiveLog_Fail, reward); });
-    if (failure) std::rethrow_exception(failure);
+    // Packages are opened into the claim's write, so that none is lost when the program ends after the claim.
+    for (bool more = true; more;) {
+        try {
+            std::optional<ItemCounts> contents = _items->OpenPackage(*_packages);
+            more = contents.has_value();
+            if (more) grant.opened.push_back(std::move(*contents));
+        } catch (const std::exception&) {
+            grant.failure = std::current_exception();
+        }
+    }
+    return grant;
 }
 
 Promise<> BackEndPostManager::OpenPost(const OnPressedPostCellSignal& signal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class BackEndClient;
 class BackEndLogManager;
 class BackEndTableManager;
 class ItemDataManager;
+class PackageOpener;
 class PlayerModel;
 
 /// The operators' mail and notices, and which of them the player has opened. The main scene binds it.
@@ -21,8 +23,8 @@ class BackEndPostManager final : public Service {
 public:
     Promise<std::vector<MailData>> GetMailDataList();
     Promise<std::vector<NoticeData>> GetNoticeDataList();
-    /// Resolves once the items are in the models; their reward popup follows the write. Packages wait in the
-    /// `ItemDataManager`: call its `OpenPackage` until it has none left.
+    /// Claims a mail of the last list, and saves what it holds, its packages opened, in the same step: the mail stays
+    /// unless all of it is saved. Resolves then, and shows the rewards.
     Promise<> ReceiveMail(const std::string& inDate);
 
     /// Marks the post as opened.
@@ -32,14 +34,28 @@ public:
     void ClearSeenNoticeList(const std::vector<NoticeData>& notices);
 
 private:
-    void GrantPostItems(const BackEndAnswer& answer);
+    struct Grant {
+        /// By the mail's own ids.
+        ItemCounts reward;
+        /// What each package gave.
+        std::vector<ItemCounts> opened;
+        /// The last entry that could not be granted.
+        std::exception_ptr failure;
+    };
+
+    /// Grants the mail's items to the models and opens its packages, for the claim's write.
+    Grant GrantPostItems(const Json& items);
 
     Inject<BackEndClient> _client;
     Inject<BackEndTableManager> _tables;
     Inject<BackEndLogManager> _log;
     Inject<ItemDataManager> _items;
+    Inject<PackageOpener> _packages;
     Inject<PlayerModel> _player;
     Inject<SignalBus> _signals;
+
+    /// The posts of the last list, which tell a claim what to grant.
+    Json _posts = Json::array();
 };
 
 }  // namespace ww

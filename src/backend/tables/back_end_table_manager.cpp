@@ -107,15 +107,27 @@ void BackEndTableManager::AddTransactionUpdate(const std::string& tableName, con
 Promise<> BackEndTableManager::RunTransactionWrite(int triedCount, Resume onResolveIfError, bool ignorePopup) {
     if (triedCount >= 1) _failedTransaction.clear();
     if (_transactionQueue.empty()) return Promise<>::Resolved();
+    const auto send = [this](const auto& values, auto done) { _client->TransactionWrite(values, std::move(done)); };
+    return SendTransaction(send, "TransactionErr", triedCount, onResolveIfError, ignorePopup);
+}
 
+Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure) {
+    const auto send = [this, postInDate](const auto& values, auto done) {
+        _client->ReceivePostItem(postInDate, values, std::move(done));
+    };
+    return SendTransaction(send, failure, 0, {}, false);
+}
+
+Promise<> BackEndTableManager::SendTransaction(const TransactionSender& send, const std::string& failure,
+                                               int triedCount, const Resume& onResolveIfError, bool ignorePopup) {
     // What is gathered from here on belongs to the next transaction.
     const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
     const Reply reply;
-    _client->TransactionWrite(values, reply);
+    send(values, reply);
     return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
         if (answer.IsSuccess()) return Promise<>::Resolved();
         if (!ignorePopup) _failedTransaction = values;
-        return FailWrite({"TransactionErr", answer}, triedCount + 1, onResolveIfError, !ignorePopup, load);
+        return FailWrite({failure, answer}, triedCount + 1, onResolveIfError, !ignorePopup, load);
     });
 }
 

@@ -44,6 +44,9 @@ public:
     void AddTransactionUpdate(const std::string& tableName, const Param& param);
     /// Sends all that is gathered, to succeed or fail as one. Resolves at once when there is nothing.
     Promise<> RunTransactionWrite(int triedCount = 0, Resume onResolveIfError = {}, bool ignorePopup = false);
+    /// Claims the mail and sends all that is gathered with it, also when that is nothing: the service takes both or
+    /// neither. Fails as a transaction does, but with the message `failure`.
+    Promise<> ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure);
 
     /// `UpdateMyTable` and `AddTransactionUpdate` with the present values of the table's own model.
     Promise<> WriteColumns(const std::string& tableName, const std::vector<std::string>& columns);
@@ -63,6 +66,12 @@ public:
     Event<> OnReload;
 
 private:
+    using TransactionSender =
+        std::function<void(const std::vector<TransactionValue>&, std::function<void(const BackEndAnswer&)>)>;
+
+    /// Sends the gathered updates through `send`.
+    Promise<> SendTransaction(const TransactionSender& send, const std::string& failure, int triedCount,
+                              const Resume& onResolveIfError, bool ignorePopup);
     Promise<> FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve, bool tell,
                         const Lifetime& load);
     Promise<> LoadTable(const std::string& tableName);

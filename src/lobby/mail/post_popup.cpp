@@ -1,6 +1,5 @@
 #include "lobby/mail/post_popup.h"
 
-#include "backend/items/item_data_manager.h"
 #include "backend/online/back_end_post_manager.h"
 #include "data/item/item_util.h"
 #include "engine/text/localized_text.h"
@@ -122,17 +121,10 @@ void PostPopup::Open(const OnPressedPostCellSignal& post) {
 
 void PostPopup::Receive(const OnPressedPostReceiveSignal& signal) {
     _loadingView->Show();
-    _post->ReceiveMail(signal.indate)
-        .Finally(this,
-                 [this] {
-                     _loadingView->Hide();
-                     // Also after a rejection: a mail with one unknown item has still handed over its packages.
-                     while (_items->OpenPackage(*_store)) continue;
-                 })
-        .Then(this, [this] {
-            _postInfoPopupView->OnPressedBackKey();
-            Init(PostHeaderType::Mail);
-        });
+    _post->ReceiveMail(signal.indate).Finally(this, [this] { _loadingView->Hide(); }).Then(this, [this] {
+        _postInfoPopupView->OnPressedBackKey();
+        Init(PostHeaderType::Mail);
+    });
 }
 
 }  // namespace ww

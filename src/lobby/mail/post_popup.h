@@ -7,12 +7,10 @@
 namespace ww {
 
 class BackEndPostManager;
-class ItemDataManager;
 class LoadingView;
 class LocalizedText;
 class MailScrollView;
 class NoticeScrollView;
-class PackageOpener;
 class QuickGenerateScrollView;
 
 WW_ENUM(PostHeaderType, Mail, Notice);
@@ -67,8 +65,6 @@ private:
     Ref<PostInfoPopupView> _postInfoPopupView;
 
     Inject<BackEndPostManager> _post;
-    Inject<ItemDataManager> _items;
-    Inject<PackageOpener> _store;
     Inject<LoadingView> _loadingView;
 
     PostHeaderType _headerType = PostHeaderType::Mail;

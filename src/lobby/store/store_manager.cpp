@@ -59,10 +59,24 @@ std::string StoreManager::GetPriceById(const std::string& productId) const {
 }
 
 Promise<> StoreManager::GrantProduct(const std::string& productId) {
+    const std::optional<ItemCounts> shown = StageProduct(productId);
+    if (!shown) return Promise<>::Rejected();
+    _signals->Fire(LoadingSignal{true});
+    const Promise<> saved = _items->UpdateTable(true);
+    saved.Finally(this, [this] { _signals->Fire(LoadingSignal{false}); })
+        .Then(this, [this, shown] { _signals->Fire(RewardDictionarySignal{*shown}); })
+        .Catch(this, [this, productId] {
+            ReceiveItemSelection(productId, -1);
+            _signals->Fire(kNetworkErrorSignal);
+        });
+    return saved;
+}
+
+std::optional<ItemCounts> StoreManager::StageProduct(const std::string& productId) {
     const StoreCellInfo* product = _storeSetting->GetStoreCellInfoOrNull(productId);
     if (!product) {
         Log::Warning("the store has no product '{}'", productId);
-        return Promise<>::Rejected();
+        return std::nullopt;
     }
     ItemCounts shown = _items->AddItemValues(product->itemInfos);
     if (Products::IsPass(productId)) {
@@ -70,15 +84,7 @@ Promise<> StoreManager::GrantProduct(const std::string& productId) {
         StartPass(productId);
     }
     ReceiveItemSelection(productId, 1);
-    _signals->Fire(LoadingSignal{true});
-    const Promise<> saved = _items->UpdateTable(true);
-    saved.Finally(this, [this] { _signals->Fire(LoadingSignal{false}); })
-        .Then(this, [this, shown] { _signals->Fire(RewardDictionarySignal{shown}); })
-        .Catch(this, [this, productId] {
-            ReceiveItemSelection(productId, -1);
-            _signals->Fire(kNetworkErrorSignal);
-        });
-    return saved;
+    return shown;
 }
 
 void StoreManager::StartPass(const std::string& productId) {

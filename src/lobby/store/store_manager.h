@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "backend/items/item_data_manager.h"
 #include "data/setting/store_setting.h"
 #include "engine/async/container.h"
@@ -26,8 +28,10 @@ public:
     /// The purchase is confirmed once its goods are saved. Until then, each main scene hears of it again.
     void ReceiveProduct(const Purchase& purchase);
     std::string GetPriceById(const std::string& productId) const;
-    /// Grants a product, bought or sent by mail. An unknown one grants nothing.
-    void ReceiveItem(const std::string& productId) override { GrantProduct(productId); }
+    /// A product sent by mail: the mail's claim saves it. An unknown one grants nothing.
+    ItemCounts ReceiveItem(const std::string& productId) override {
+        return StageProduct(productId).value_or(ItemCounts{});
+    }
     /// Moves the product's purchase counters.
     void ReceiveItemSelection(const std::string& productId, int minus);
 
@@ -44,6 +48,8 @@ private:
     Routine ClaimUnconfirmed();
     /// Resolves when the goods are saved.
     Promise<> GrantProduct(const std::string& productId);
+    /// Grants the goods to the models and returns what to show; nothing for an unknown product.
+    std::optional<ItemCounts> StageProduct(const std::string& productId);
     void StartPass(const std::string& productId);
     void OnGoldPurchaseFailed(int count, int price);
 

@@ -18,6 +18,12 @@ Json Arguments(const TransactionValue& value) {
     return {{"table", value.table}, {"inDate", value.inDate}, {"columns", value.param}};
 }
 
+Json Updates(const std::vector<TransactionValue>& values) {
+    Json updates = Json::array();
+    for (const TransactionValue& value : values) updates.push_back(Arguments(value));
+    return updates;
+}
+
 }  // namespace
 
 BackEndClient::BackEndClient(std::unique_ptr<BackEndServer> server, const Options& options)
@@ -157,9 +163,7 @@ void BackEndClient::UpdateRow(const std::string& table, const std::string& inDat
 }
 
 void BackEndClient::TransactionWrite(const std::vector<TransactionValue>& values, Completion done) {
-    Json updates = Json::array();
-    for (const TransactionValue& value : values) updates.push_back(Arguments(value));
-    Send(Op::Transaction, {{"updates", std::move(updates)}}, std::move(done));
+    Send(Op::Transaction, {{"updates", Updates(values)}}, std::move(done));
 }
 
 BackEndAnswer BackEndClient::GetChartList() {
@@ -204,8 +208,9 @@ void BackEndClient::GetPostList(int limit, Completion done) {
     Send(Op::PostList, {{"limit", limit}}, std::move(done));
 }
 
-void BackEndClient::ReceivePostItem(const std::string& inDate, Completion done) {
-    Send(Op::ReceivePost, {{"inDate", inDate}}, std::move(done));
+void BackEndClient::ReceivePostItem(const std::string& inDate, const std::vector<TransactionValue>& values,
+                                    Completion done) {
+    Send(Op::ReceivePost, {{"inDate", inDate}, {"updates", Updates(values)}}, std::move(done));
 }
 
 void BackEndClient::GetNoticeList(Completion done) {

@@ -101,7 +101,8 @@ public:
 
     // Mail and notices.
     void GetPostList(int limit, Completion done);
-    void ReceivePostItem(const std::string& inDate, Completion done);
+    /// Claims the mail and writes the rows with it, in one step: the service does both or neither.
+    void ReceivePostItem(const std::string& inDate, const std::vector<TransactionValue>& values, Completion done);
     void GetNoticeList(Completion done);
 
     // Rankings.

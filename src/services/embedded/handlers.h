@@ -52,6 +52,8 @@ BackEndAnswer GetRow(const Call& call);
 BackEndAnswer InsertRow(const Call& call);
 BackEndAnswer UpdateRow(const Call& call);
 BackEndAnswer Transaction(const Call& call);
+/// Writes a transaction's updates to the player's rows, refusing them all unless there are `fewest` to 8 and each fits.
+void ApplyUpdates(const Call& call, const Json& updates, size_t fewest);
 
 // published_files.cpp
 inline const std::string kChartKind = "chart";

@@ -49,11 +49,15 @@ BackEndAnswer UpdateRow(const Call& call) {
     return BackEndAnswer::Success();
 }
 
-BackEndAnswer Transaction(const Call& call) {
-    const Json& updates = call.Argument("updates");
-    if (updates.empty() || updates.size() > kMostUpdatesInTransaction)
-        Refuse(status::kBadRequest, fmt::format("a transaction holds 1 to {} updates", kMostUpdatesInTransaction));
+void ApplyUpdates(const Call& call, const Json& updates, size_t fewest) {
+    if (!updates.is_array() || updates.size() < fewest || updates.size() > kMostUpdatesInTransaction)
+        Refuse(status::kBadRequest,
+               fmt::format("a transaction holds {} to {} updates", fewest, kMostUpdatesInTransaction));
     for (const Json& update : updates) ApplyUpdate(call, update);
+}
+
+BackEndAnswer Transaction(const Call& call) {
+    ApplyUpdates(call, call.Argument("updates"), 1);
     return BackEndAnswer::Success();
 }
 
