@@ -50,8 +50,9 @@ BackEndAnswer ReceivePost(const Call& call) {
     const auto row = call.db.QueryOne("DELETE FROM mail WHERE player = ? AND inDate = ? AND expires > ? RETURNING body",
                                       call.player, call.Text("inDate"), call.db.Now());
     if (!row) Refuse(status::kNotFound, "the mail is claimed, expired or unknown");
-    // What the mail holds is written with the claim, so that the player gets both or, when either fails, neither.
-    ApplyUpdates(call, call.Argument("updates"), 0);
+    // What the mail holds is written with the claim, so that the player gets both or, when either fails, neither. A
+    // game of an earlier version sends no rows and writes them after the claim.
+    ApplyUpdates(call, call.request.arguments.value("updates", Json::array()), 0);
     return BackEndAnswer::Success({{"postItems", ItemsOf(row->at("body").get<ServiceMail>())}});
 }
 
