@@ -238,6 +238,8 @@ TEST_F(StartUpTest, ARequiredUpdateStopsTheSignInBeforeTheTables) {
     Tap("UpdatePopup/Store");
     Tap("UpdatePopup/Community");
     EXPECT_THAT(Device::Get().OpenedPages(), IsEmpty()) << "neither address is set";
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_CantOpenPage", "system_CantOpenPage"));
+    EXPECT_EQ(Read("SystemPopup"), "This page cannot be opened.");
     EXPECT_NE(Get<ConsumableModel>().gold.Value(), kSavedGold);
 }
 

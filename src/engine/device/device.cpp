@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 
 namespace ww {
@@ -25,12 +25,17 @@ void Device::SetClipboard(std::string text) {
     clipboardChanged.Invoke(_clipboard);
 }
 
-void Device::OpenPage(std::string url) {
-    // Addresses also come from notices, and the system would open a local file or start a program just as readily.
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
-        Fail("not a web address: \"{}\"", url);
-    _openedPages.push_back(url);
-    pageRequested.Invoke(url);
+bool Device::OpenPage(std::string url) {
+    // Addresses also come from notices and remote settings, and the system would open a local file or start a program
+    // just as readily.
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Log::Warning("not a web address: \"{}\"", url);
+        return false;
+    }
+    bool opened = true;
+    pageOpeners.ForEach([&](const auto& opener) { opened = opener.function(url) && opened; });
+    if (opened) _openedPages.push_back(std::move(url));
+    return opened;
 }
 
 void Device::SetFocused(bool focused) {

@@ -52,8 +52,8 @@ public:
 
     void Vibrate(int milliseconds);
     void SetClipboard(std::string text);
-    /// Only web and mail addresses are opened; anything else throws.
-    void OpenPage(std::string url);
+    /// Only web and mail addresses are opened, and only if every opener can. Returns whether the page opened.
+    bool OpenPage(std::string url);
     /// The program ends after this frame.
     void Quit() { _quitRequested = true; }
 
@@ -63,7 +63,9 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
     Event<int> vibrationRequested;
-    Event<const std::string&> clipboardChanged, pageRequested;
+    Event<const std::string&> clipboardChanged;
+    /// Carry out `OpenPage`, each saying whether it could: the window asks the system. With none, every page opens.
+    Callbacks<bool(const std::string&)> pageOpeners;
 
     // Notices.
 

@@ -116,8 +116,10 @@ void Window::ServeDevice() {
     device.language = SystemLanguage();
     device.vibrationRequested.Subscribe(this, [](int milliseconds) { Vibrate(milliseconds); });
     device.clipboardChanged.Subscribe(this, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
-    device.pageRequested.Subscribe(this, [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open {}: {}", url, SDL_GetError());
+    device.pageOpeners.Subscribe(this, [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Log::Warning("cannot open {}: {}", url, SDL_GetError());
+        return false;
     });
 }
 

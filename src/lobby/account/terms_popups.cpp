@@ -48,8 +48,8 @@ private:
         RefreshAgreeButton();
     }
 
-    void OnPressedTermsButton() { WebLinks::Open(WebLinks::Load().termsOfUse); }
-    void OnPressedPrivacyButton() { WebLinks::Open(WebLinks::Load().privacyPolicy); }
+    void OnPressedTermsButton() { WebLinks::Open(WebLinks::Load().termsOfUse, *_signalBus); }
+    void OnPressedPrivacyButton() { WebLinks::Open(WebLinks::Load().privacyPolicy, *_signalBus); }
 
     void OnPressedAgreeButton() {
         _popupManager->HidePopup<TermsPopup>();

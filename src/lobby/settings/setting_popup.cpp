@@ -112,15 +112,15 @@ void SettingPopup::OnPressedAccountButton() {
 }
 
 void SettingPopup::OnPressedCommunityButton() {
-    WebLinks::Open(RemoteConfig::Get().DiscordURL);
+    WebLinks::Open(RemoteConfig::Get().DiscordURL, *_signalBus);
 }
 
 void SettingPopup::OnPressedTermsButton() {
-    WebLinks::Open(WebLinks::Load().termsOfUse);
+    WebLinks::Open(WebLinks::Load().termsOfUse, *_signalBus);
 }
 
 void SettingPopup::OnPressedPrivacyButton() {
-    WebLinks::Open(WebLinks::Load().privacyPolicy);
+    WebLinks::Open(WebLinks::Load().privacyPolicy, *_signalBus);
 }
 
 }  // namespace ww

@@ -92,7 +92,7 @@ void StoreTab::Reveal(const GachaResultSignal& result) {
 }
 
 void StoreTab::OnPressedWarningButton() {
-    WebLinks::Open(WebLinks::Load().refundPolicy);
+    WebLinks::Open(WebLinks::Load().refundPolicy, *_signals);
 }
 
 }  // namespace ww

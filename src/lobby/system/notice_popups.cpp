@@ -17,8 +17,8 @@ public:
     void OnPressedBackKey() override {}
 
 private:
-    void OnPressedGoStoreButton() { WebLinks::Open(WebLinks::Load().storePage); }
-    void OnPressedDiscordButton() { WebLinks::Open(RemoteConfig::Get().DiscordURL); }
+    void OnPressedGoStoreButton() { WebLinks::Open(WebLinks::Load().storePage, *_signalBus); }
+    void OnPressedDiscordButton() { WebLinks::Open(RemoteConfig::Get().DiscordURL, *_signalBus); }
 };
 
 /// The device has no network. Only its return closes this.

@@ -1,5 +1,7 @@
 #include "lobby/system/web_links.h"
 
+#include "backend/signals.h"
+#include "engine/async/signal_bus.h"
 #include "engine/device/device.h"
 #include "engine/scene/schema.h"
 
@@ -9,8 +11,8 @@ WebLinks WebLinks::Load() {
     return ReadAsset<WebLinks>("settings/WebLinks.xml");
 }
 
-void WebLinks::Open(const std::string& address) {
-    if (!address.empty()) Device::Get().OpenPage(address);
+void WebLinks::Open(const std::string& address, SignalBus& signals) {
+    if (address.empty() || !Device::Get().OpenPage(address)) signals.Fire(SystemSignal{"system_CantOpenPage"});
 }
 
 void WebLinks::Describe(Schema& schema) {

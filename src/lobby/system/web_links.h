@@ -5,12 +5,14 @@
 namespace ww {
 
 class Schema;
+class SignalBus;
 
 /// settings/WebLinks.xml: the pages that the game opens in the device's browser. The community's is a remote setting.
 struct WebLinks {
     static WebLinks Load();
-    /// An empty address opens nothing.
-    static void Open(const std::string& address);
+    /// Opens the page in the device's browser. When there is none to open, or the device cannot, a system message
+    /// says so.
+    static void Open(const std::string& address, SignalBus& signals);
 
     void Describe(Schema& schema);
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/error.h"
 #include "engine/device/device.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
@@ -42,9 +41,18 @@ TEST(Input, TypingNeitherSteersNorGoesBack) {
 
 TEST(Device, OpensOnlyWebAddresses) {
     Device device;
-    device.OpenPage("https://example.org/terms");
-    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", ""}) EXPECT_THROW(device.OpenPage(url), Error);
+    EXPECT_TRUE(device.OpenPage("https://example.org/terms"));
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", ""}) EXPECT_FALSE(device.OpenPage(url)) << url;
     EXPECT_EQ(device.OpenedPages().size(), 1u);
+}
+
+TEST(Device, APageThatAnOpenerRefusesCountsAsUnopened) {
+    Device device;
+    const Tracked browser;
+    device.pageOpeners.Subscribe(&browser, [](const std::string& url) { return !url.ends_with("/gone"); });
+    EXPECT_TRUE(device.OpenPage("https://example.org/terms"));
+    EXPECT_FALSE(device.OpenPage("https://example.org/gone"));
+    EXPECT_EQ(device.OpenedPages(), std::vector<std::string>{"https://example.org/terms"});
 }
 
 TEST(Window, PutsBarsAroundShapesTheCanvasCannotHold) {
