@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -13,22 +14,42 @@ namespace {
 
 constexpr const char* kName = "wickward";
 
-void Play(ProgramOptions options, std::optional<Vec2> windowSize) {
-    if (options.dataFolder.empty()) options.dataFolder = Window::UserDataFolder(kName);
+/// Runs a step that opens the saves. When they cannot be used, says why in a window too, since a player who started
+/// the game from the desktop sees no standard error, and returns false. A file that is refused is left as it was.
+bool OpenSaves(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", kName, error.what());
+        Window::ShowError("Wickward cannot start", error.what());
+        return false;
+    }
+}
+
+int Play(ProgramOptions options, std::optional<Vec2> windowSize) {
     options.seed = std::random_device()();
     options.backEnd.threaded = true;
 
-    Program program(options);
+    // The preferences open before the window appears, and the back end's files once it stands.
+    std::optional<Program> program;
+    if (!OpenSaves([&] {
+            if (options.dataFolder.empty()) options.dataFolder = Window::UserDataFolder(kName);
+            program.emplace(options);
+        }))
+        return 1;
     Window window("Wickward", windowSize);
-    program.Start();
+    if (!OpenSaves([&] { program->Boot(); })) return 1;
+    program->Start();
     AudioOutput audio;
     while (!Device::Get().QuitRequested()) {
         const float seconds = window.BeginFrame();
-        program.Advance(seconds);
+        program->Advance(seconds);
         const Ref<Camera> listener = Camera::Main();
         audio.Present(listener ? listener->Position() : Vec2{0, 0});
         window.Present();
     }
+    return 0;
 }
 
 int Run(int argc, char** argv) {
@@ -54,8 +75,7 @@ int Run(int argc, char** argv) {
     }
 
     options.platform = platforms.at(platform);
-    Play(options, app.count("--size") ? std::optional(ParseSizeOption(size)) : std::nullopt);
-    return 0;
+    return Play(options, app.count("--size") ? std::optional(ParseSizeOption(size)) : std::nullopt);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -22,13 +23,17 @@ class ProgramTest(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
 
-    def run_program(self, name, *arguments, program=None, display=None):
+    @staticmethod
+    def environment(display):
         hidden = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
         environment = {key: value for key, value in os.environ.items() if key not in hidden}
         if display:
             environment.update(DISPLAY=display, ALSOFT_DRIVERS="null")
-        return subprocess.run([program or BIN / name, *arguments], cwd=self.folder, env=environment, text=True,
-                              timeout=120, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        return environment
+
+    def run_program(self, name, *arguments, program=None, display=None):
+        return subprocess.run([program or BIN / name, *arguments], cwd=self.folder, env=self.environment(display),
+                              text=True, timeout=120, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
     def virtual_display(self):
         server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x960x24"],
@@ -36,6 +41,19 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(server.wait)
         self.addCleanup(server.terminate)
         return ":" + server.stdout.readline().strip()
+
+    def await_window(self, display, title, program):
+        """The id of a window with this title. Found in the window tree, since xdotool misreads titles in UTF-8."""
+        for _ in range(600):
+            if program.poll() is not None:
+                break
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.environment(display), text=True,
+                                  stdout=subprocess.PIPE, check=True).stdout
+            for line in tree.splitlines():
+                if f'"{title}"' in line:
+                    return line.split()[0]
+            time.sleep(0.1)
+        self.fail(f"no window {title}")
 
 
 class Game(ProgramTest):
@@ -69,6 +87,28 @@ class Game(ProgramTest):
                                           display=display)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stdout.strip(), f"wickward: missing asset: {reason}")
+
+    def test_shows_in_a_window_why_its_saves_cannot_be_used_and_leaves_them(self):
+        """Started from the desktop, a player would never read the standard error."""
+        display = self.virtual_display()
+        junk = b"x" * 4096
+        for name in ("preferences.db", "device.db", "service.db"):
+            with self.subTest(name):
+                save = self.folder / name
+                save.mkdir()
+                (save / name).write_bytes(junk)
+                game = subprocess.Popen([BIN / "wickward", "--data-dir", save], cwd=self.folder,
+                                        env=self.environment(display), text=True, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT)
+                self.addCleanup(game.kill)
+                box = self.await_window(display, "Wickward cannot start", game)
+                subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "Return"],
+                               env=self.environment(display), timeout=60, check=True)
+                output, _ = game.communicate(timeout=60)
+                self.assertEqual(game.returncode, 1)
+                self.assertEqual(len(output.splitlines()), 1, output)
+                self.assertIn(str(save / name), output)
+                self.assertEqual((save / name).read_bytes(), junk)
 
 
 class Check(ProgramTest):

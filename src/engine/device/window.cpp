@@ -94,6 +94,10 @@ std::filesystem::path Window::UserDataFolder(const std::string& program) {
     return folder.get();
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::Open(const std::string& title, std::optional<Vec2> size) {
     SDL_Window* window = _surface.Handle();
     if (!size) {

@@ -25,6 +25,9 @@ public:
 
     /// The folder that the system gives this user for the program's files.
     static std::filesystem::path UserDataFolder(const std::string& program);
+    /// Tells the person at the display in a window of its own, and returns when it is closed. Without a display it
+    /// returns at once, having shown nothing.
+    static void ShowError(const std::string& title, const std::string& message);
 
     /// Waits until the next frame is due and takes in what has happened. Returns the seconds since the last one.
     float BeginFrame();
