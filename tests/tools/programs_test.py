@@ -138,10 +138,22 @@ class Admin(ProgramTest):
     def admin(self, *arguments):
         return self.run_program("wickward-admin", "--service-db", "service.db", *arguments)
 
+    def test_creates_a_service_only_when_asked(self):
+        result = self.run_program("wickward-admin", "--service-db", "new/service.db", "maintenance", "off")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.strip().splitlines(),
+                         ["wickward-admin: there is no service file new/service.db (--create makes a new one)"])
+        self.assertEqual(list(self.folder.iterdir()), [])
+        self.assertIn("--create", self.run_program("wickward-admin", "--help").stdout)
+
+        result = self.run_program("wickward-admin", "--service-db", "new/service.db", "--create", "maintenance", "off")
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+        self.assertTrue((self.folder / "new/service.db").is_file())
+
     def test_operates_a_service_that_it_creates(self):
         self.write("levels.json", '[{"exp": 0}, {"exp": 10}]')
         sheet = Path(__file__).resolve().parents[2] / "assets/sheets/Stage00002.csv"
-        for arguments, output in [(["entrants", "40"], "added: 40"), (["entrants"], "added: 104"),
+        for arguments, output in [(["--create", "entrants", "40"], "added: 40"), (["entrants"], "added: 104"),
                                   (["mail", "Hi", "Text", "--item", "item_dia:5", "--item", "qv_daily_1", "--to",
                                     "EmberWick"], "recipients: 1"),
                                   (["chart", "LevelExpChart", "levels.json"], ""), (["chart", "Stage00001", sheet], ""),
@@ -152,6 +164,7 @@ class Admin(ProgramTest):
                 self.assertEqual((result.returncode, result.stdout.strip()), (0, output))
 
     def test_refuses_what_would_break_the_game(self):
+        self.assertEqual(self.admin("--create", "players").returncode, 0)
         self.write("levels.json", '[{"exp": 0}, {"exp": "lots"}]')
         self.write("rewards.json", '[{"itemInfo": "item_gold/1 item_silver/2"}]')
         self.write("sheet.csv", "title,dataID\nKunai,101\n")

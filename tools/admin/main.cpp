@@ -20,6 +20,8 @@ public:
     Admin() {
         _app.add_option("--service-db", _file, "The service file (default: the one in the user's data folder)")
             ->type_name("FILE");
+        _app.add_flag("--create", _create,
+                      "Makes the service file if there is none; without this, a missing one is refused");
         _app.require_subcommand(1)->fallthrough();
         AddPublishing();
         AddPlayerCommands();
@@ -35,9 +37,12 @@ public:
     }
 
 private:
-    /// Opens the service as the game's first start would, so that it may be prepared before anyone has played.
+    /// Opens the service as the game's first start would, so that it may be prepared before anyone has played. A file
+    /// that is not there is made only when asked for: a mistyped name would otherwise send mail where no game looks.
     ServiceOperator Service() {
         if (_file.empty()) _file = DefaultServiceFile(Window::UserDataFolder("wickward"));
+        if (!_create && !std::filesystem::exists(_file))
+            Fail("there is no service file {} (--create makes a new one)", _file.string());
         ServiceOperator service(_database.emplace(_file));
         service.PublishShipped(ShippedServiceContent());
         return service;
@@ -204,6 +209,7 @@ private:
 
     CLI::App _app{"Operates Wickward's back-end service, also while the game is running.", "wickward-admin"};
     std::filesystem::path _file;
+    bool _create = false;
     std::optional<ServiceDatabase> _database;
 };
 
