@@ -28,6 +28,12 @@ void GameDriver::Attach() {
     Clock::SetSource([this] { return _runBegan + TimeSpan::FromSeconds(Time::RealNow()); });
     Container::Current().Resolve<SignalBus>().Subscribe<SystemSignal>(
         &_listener, [this](const SystemSignal& signal) { _messages.push_back(signal.localizeKey); });
+    if (_watcher) Get<BackEndClient>().Watch(_watcher);
+}
+
+void GameDriver::Watch(BackEndWatcher* watcher) {
+    _watcher = watcher;
+    Get<BackEndClient>().Watch(watcher);
 }
 
 template <class Pending>

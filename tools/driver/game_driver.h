@@ -7,6 +7,8 @@
 
 namespace ww {
 
+class BackEndWatcher;
+
 /// A `Driver` that knows the game. It can pass over the title screen, and has the operators' controls of the back end.
 /// Its calendar starts at `FirstMoment` and moves only with the frames and with `SkipTime`.
 ///
@@ -55,6 +57,8 @@ public:
         return Container::Current().Resolve<T>();
     }
     ServiceOperator& Operator() { return Get<ServiceOperator>(); }
+    /// The back end of this program, and of each that `Restart` sets up, reports its requests to the watcher.
+    void Watch(BackEndWatcher* watcher);
     /// The signed-in player's row as the back end has it, with plain cells; the currencies are stored as text. Settles
     /// first.
     Json StoredRow(const std::string& table);
@@ -70,6 +74,7 @@ private:
     void Await(const Pending& promise, std::string_view what);
 
     DateTime _runBegan = FirstMoment();
+    BackEndWatcher* _watcher = nullptr;
     std::vector<std::string> _messages;
     /// Owns this driver's subscriptions.
     Tracked _listener;

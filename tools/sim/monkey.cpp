@@ -1,4 +1,5 @@
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "backend/models/consumable_model.h"
@@ -9,6 +10,7 @@
 #include "driver/game_driver.h"
 #include "driver/pilot.h"
 #include "driver/temp_folder.h"
+#include "driver/write_journal.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
@@ -28,10 +30,14 @@ constexpr float kSecondsToOffer = 40;
 /// Does at random whatever a player can do, and watches for what must never happen.
 class Monkey {
 public:
-    Monkey(uint64_t seed, bool faults)
-        : _driver({.dataFolder = _folder.Path(), .platform = Platform::Android, .seed = seed}),
+    /// Without a data folder it plays in a new one.
+    Monkey(uint64_t seed, bool faults, const std::filesystem::path& dataFolder = {}, BackEndWatcher* watcher = nullptr)
+        : _driver({.dataFolder = dataFolder.empty() ? _folder.Path() : dataFolder,
+                   .platform = Platform::Android,
+                   .seed = seed}),
           _random(seed),
           _faults(faults) {
+        if (watcher) _driver.Watch(watcher);
         _driver.Start();
     }
 
@@ -205,10 +211,14 @@ public:
         options.Add("--seed", _seed, "The seed of the monkey and of the game");
         options.Add("--actions", _actions, "How many things to do");
         options.Flag("--faults", _faults, "Make the back end slow, and fail its calls");
+        options.Add("--folder", _folder, "Play on the saves of this data folder instead of a new one");
+        options.Add("--journal", _journal, "Keep each write and its answer in this file, for a check after a kill");
     }
 
     int Run() override {
-        Monkey monkey(static_cast<uint64_t>(_seed), _faults);
+        std::optional<WriteJournal> journal;
+        if (!_journal.empty()) journal.emplace(_journal);
+        Monkey monkey(static_cast<uint64_t>(_seed), _faults, _folder, journal ? &*journal : nullptr);
         int done = 0, errors = 0;
         try {
             for (; done < _actions; ++done) monkey.Act();
@@ -224,6 +234,7 @@ public:
 private:
     int _seed = 1, _actions = 2000;
     bool _faults = false;
+    std::string _folder, _journal;
 };
 
 WW_COMMAND(MonkeyCommand, "monkey", "Taps, drags, types and restarts at random all over the game");

@@ -105,7 +105,7 @@ void BackEndClient::WithdrawAccount(Completion done) {
         if (answer.IsSuccess()) ForgetToken();
         return answer;
     };
-    Enqueue(withdraw, KeepingNickname(std::move(done)));
+    Enqueue(withdraw, Watched(Op::Withdraw, Json::object(), KeepingNickname(std::move(done))));
 }
 
 BackEndAnswer BackEndClient::Logout() {
@@ -248,8 +248,9 @@ void BackEndClient::Enqueue(Work work, Completion done) {
 }
 
 void BackEndClient::Send(Op operation, Json arguments, Completion done) {
+    Completion watched = Watched(operation, arguments, std::move(done));
     Enqueue([this, operation, arguments = std::move(arguments)] { return Exchange(operation, arguments); },
-            std::move(done));
+            std::move(watched));
 }
 
 BackEndAnswer BackEndClient::SendBlocking(Op operation, Json arguments) {
@@ -259,6 +260,15 @@ BackEndAnswer BackEndClient::SendBlocking(Op operation, Json arguments) {
 BackEndClient::Completion BackEndClient::KeepingNickname(Completion done) {
     return [this, done = std::move(done)](const BackEndAnswer& answer) {
         if (answer.IsSuccess()) _nickname = answer.value.value("nickname", "");
+        if (done) done(answer);
+    };
+}
+
+BackEndClient::Completion BackEndClient::Watched(Op operation, const Json& arguments, Completion done) {
+    if (!_watcher) return done;
+    return [watcher = _watcher, sent = _watcher->Sent(operation, arguments),
+            done = std::move(done)](const BackEndAnswer& answer) {
+        watcher->Answered(sent, answer);
         if (done) done(answer);
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,17 @@ struct TransactionValue {
 };
 
 WW_ENUM(FederationType, Google, Apple);
+
+/// Sees the requests that a client queues, and their answers. Called on the main thread.
+class BackEndWatcher {
+public:
+    virtual ~BackEndWatcher() = default;
+
+    /// Before the service can see the request. Returns the number by which `Answered` names it.
+    virtual uint64_t Sent(BackEndOperation operation, const Json& arguments) = 0;
+    /// Before the request's completion runs.
+    virtual void Answered(uint64_t sent, const BackEndAnswer& answer) = 0;
+};
 
 /// The game's only way to the back end. Requests are served in the order they were made. A call with a completion
 /// returns at once and completes in a later `Poll`; a call that returns its answer blocks, and sees what every earlier
@@ -56,6 +68,9 @@ public:
     void SetLatency(int polls);
     /// No request waits for its completion.
     bool IsIdle() const;
+    /// Null stops watching. A watcher hears the answers of the requests it saw sent, so it must outlive them. Blocking
+    /// calls go unseen.
+    void Watch(BackEndWatcher* watcher) { _watcher = watcher; }
     /// Looks whether the service can be reached, without blocking.
     void CheckReachable(std::function<void(bool)> done);
 
@@ -121,6 +136,7 @@ private:
     void Send(BackEndOperation operation, Json arguments, Completion done);
     BackEndAnswer SendBlocking(BackEndOperation operation, Json arguments);
     Completion KeepingNickname(Completion done);
+    Completion Watched(BackEndOperation operation, const Json& arguments, Completion done);
 
     // These run behind the queue, as does every use of `_server`, `_device` and `_token`.
     BackEndAnswer Exchange(BackEndOperation operation, Json arguments);
@@ -134,6 +150,7 @@ private:
     bool _initialized = false;
     std::string _nickname;
     std::unique_ptr<RequestQueue> _queue;
+    BackEndWatcher* _watcher = nullptr;
 };
 
 }  // namespace ww

@@ -1,0 +1,130 @@
+#include <fstream>
+
+#include "backend/back_end_installer.h"
+#include "driver/write_journal.h"
+#include "support/game_test.h"
+
+namespace ww {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using Op = BackEndOperation;
+
+const std::string kPurse = "purse-row", kPlayer = "player-row";
+
+Json Update(const std::string& table, const std::string& inDate, Json columns) {
+    return {{"table", table}, {"inDate", inDate}, {"columns", std::move(columns)}};
+}
+
+/// A game's writes up to a kill: what it sent, what was answered, and a line the kill cut short.
+class Journal : public testing::Test {
+protected:
+    Journal() {
+        {
+            WriteJournal journal(file);
+            const auto send = [&](Op operation, Json arguments) { return journal.Sent(operation, arguments); };
+            const uint64_t gold = send(Op::UpdateRow, Update("consumable", kPurse, {{"gold", 100}}));
+            const uint64_t failed = send(
+                Op::Transaction,
+                {{"updates", {Update("consumable", kPurse, {{"dia", 1}}), Update("player", kPlayer, {{"exp", 99}})}}});
+            const uint64_t energy = send(Op::UpdateRow, Update("consumable", kPurse, {{"energy", 5}}));
+            const uint64_t claim = send(Op::ReceivePost, {{"inDate", "mail-1"}});
+            journal.Sent(Op::GetRow, {{"table", "consumable"}});
+            journal.Answered(gold, BackEndAnswer::Success());
+            journal.Answered(failed, BackEndAnswer::Failure(status::kServerError, "refused"));
+            journal.Answered(energy, BackEndAnswer::Success());
+            journal.Answered(claim, BackEndAnswer::Success());
+            // In flight at the kill: a later energy, and a transaction.
+            send(Op::UpdateRow, Update("consumable", kPurse, {{"energy", 9}}));
+            send(Op::Transaction,
+                 {{"updates", {Update("consumable", kPurse, {{"dia", 7}}), Update("player", kPlayer, {{"exp", 10}})}}});
+        }
+        std::ofstream(file, std::ios::app) << R"({"sent":7,"operation":"UpdateRow","argum)";
+
+        before.rows[{"consumable", kPurse}] = {{"gold", 0}, {"dia", 3}, {"energy", 0}};
+        before.rows[{"player", kPlayer}] = {{"exp", 2}};
+        before.mail = {"mail-1", "mail-2"};
+    }
+
+    JournalCheck Check() { return CheckJournal(ReadJournal(file), before, after); }
+
+    TempFolder folder;
+    std::filesystem::path file = folder / "journal";
+    ServiceState before, after;
+};
+
+TEST_F(Journal, PassesEveryStateThatTheWritesCanHaveLeft) {
+    struct Case {
+        const char* what;
+        Json purse, player;
+    };
+    const Case cases[] = {
+        {"the transaction in flight was not served", {{"gold", 100}, {"dia", 3}, {"energy", 5}}, {{"exp", 2}}},
+        {"both writes in flight were served", {{"gold", 100}, {"dia", 7}, {"energy", 9}}, {{"exp", 10}}},
+        {"only the later energy was served", {{"gold", 100}, {"dia", 3}, {"energy", 9}}, {{"exp", 2}}},
+    };
+    for (const Case& state : cases) {
+        after = before;
+        after.rows[{"consumable", kPurse}] = state.purse;
+        after.rows[{"player", kPlayer}] = state.player;
+        after.mail = {"mail-2"};
+        const JournalCheck check = Check();
+        EXPECT_EQ(check.lost, 0) << state.what << ": " << testing::PrintToString(check.findings);
+        EXPECT_EQ(check.torn, 0) << state.what;
+        EXPECT_EQ(check.acknowledged, 3);
+    }
+}
+
+TEST_F(Journal, FindsALostWriteAClaimThatCameBackAndATornTransaction) {
+    after = before;
+    after.rows[{"consumable", kPurse}] = {{"gold", 0}, {"dia", 3}, {"energy", 5}};
+    after.rows[{"player", kPlayer}] = {{"exp", 10}};
+    const JournalCheck check = Check();
+    EXPECT_EQ(check.lost, 2);
+    EXPECT_EQ(check.torn, 1);
+    EXPECT_THAT(check.findings, Contains(AllOf(HasSubstr("lost"), HasSubstr("consumable.gold holds 0, not 100"))));
+    EXPECT_THAT(check.findings, Contains(AllOf(HasSubstr("lost"), HasSubstr("mail"))));
+    EXPECT_THAT(check.findings,
+                Contains(AllOf(HasSubstr("torn"), HasSubstr("player.exp written, consumable.dia not"))));
+}
+
+TEST_F(Journal, FindsAcknowledgedRowsThatAreGone) {
+    after = before;
+    after.rows.erase({"player", kPlayer});
+    after.rows.erase({"consumable", kPurse});
+    after.mail = {"mail-2"};
+    EXPECT_EQ(Check().lost, 2);
+}
+
+class JournalOfAGame : public GameTest {};
+
+TEST_F(JournalOfAGame, HoldsEveryWriteOfASignInAndASave) {
+    const std::filesystem::path file = dataFolder / "journal";
+    WriteJournal journal(file);
+    Watch(&journal);
+    SignIn();
+    Get<PlayerModel>().exp = 12;
+    Save();
+    Restart();
+    SignIn();
+    Get<PlayerModel>().exp = 34;
+    Save();
+
+    const auto writes = ReadJournal(file);
+    const auto count = [&](Op operation) {
+        return std::ranges::count_if(writes, [&](const JournalWrite& write) {
+            return write.operation == operation && write.outcome == JournalWrite::Succeeded;
+        });
+    };
+    EXPECT_EQ(count(Op::InsertRow), 8);
+    EXPECT_GE(count(Op::Transaction), 2);
+    const JournalCheck check = CheckJournal(writes, {}, ReadServiceState(DefaultServiceFile(dataFolder.Path())));
+    EXPECT_EQ(check.lost, 0) << testing::PrintToString(check.findings);
+    EXPECT_EQ(check.torn, 0);
+    EXPECT_GE(check.acknowledged, 10);
+}
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,142 @@
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "backend/back_end_installer.h"
+#include "driver/temp_folder.h"
+#include "driver/write_journal.h"
+#include "engine/core/random.h"
+#include "sim/command.h"
+
+namespace ww::sim {
+namespace {
+
+namespace fs = std::filesystem;
+using Seconds = std::chrono::duration<double>;
+
+/// Of the child's own time, from its start, which takes about a second before it signs in.
+constexpr float kEarliestKill = 0.2f, kLatestKill = 3.f;
+/// More than a child can do before its kill.
+constexpr int kChildActions = 100'000'000;
+
+/// A child process that plays at random on a data folder, with its output in a file.
+class Child {
+public:
+    Child(const std::vector<std::string>& arguments, const fs::path& output) : _output(output) {
+        _pid = fork();
+        if (_pid < 0) Fail("cannot start a child: {}", std::strerror(errno));
+        if (_pid > 0) return;
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
+    Child(const Child&) = delete;
+    ~Child() {
+        if (_pid > 0 && !_ended) Kill();
+    }
+
+    /// Whether it ended by itself within the time.
+    bool EndsWithin(Seconds time) {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(_pid, &_status, WNOHANG) == _pid) return _ended = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    void Kill() {
+        kill(_pid, SIGKILL);
+        waitpid(_pid, &_status, 0);
+        _ended = true;
+    }
+    /// The status, and the end of what it said.
+    std::string HowItEnded() const {
+        constexpr size_t kShown = 4000;
+        const std::string said = ContentOf(_output);
+        return fmt::format("status {}:\n{}", WIFEXITED(_status) ? WEXITSTATUS(_status) : -1,
+                           said.substr(said.size() > kShown ? said.size() - kShown : 0));
+    }
+
+private:
+    fs::path _output;
+    pid_t _pid = -1;
+    int _status = 0;
+    bool _ended = false;
+};
+
+class CrashCommand final : public Command {
+public:
+    void Declare(Options& options) override {
+        options.Add("--rounds", _rounds, "How many times to kill the game");
+        options.Add("--seed", _seed, "The seed of the kills and of the games");
+        options.Add("--folder", _folder, "The data folder to play on; a new one when none is given");
+    }
+
+    int Run() override {
+        const TempFolder work;
+        const fs::path data = _folder.empty() ? work / "data" : fs::path(_folder);
+        const fs::path journal = work / "journal", serviceFile = DefaultServiceFile(data);
+        fs::create_directories(data);
+        RandomStream random(static_cast<uint64_t>(_seed));
+        int rounds = 0, lost = 0, torn = 0, acknowledged = 0, errors = 0;
+        const auto stateNow = [&] { return fs::exists(serviceFile) ? ReadServiceState(serviceFile) : ServiceState(); };
+        try {
+            for (ServiceState before = stateNow(); rounds < _rounds && errors == 0; ++rounds) {
+                const int seed = random.Range(1, 1'000'000'000);
+                const Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
+                fs::remove(journal);
+                Child child({"wickward-sim", "monkey", "--seed", std::to_string(seed), "--actions",
+                             std::to_string(kChildActions), "--faults", "--folder", data.string(), "--journal",
+                             journal.string()},
+                            work / "child.log");
+                if (child.EndsWithin(killAfter)) {
+                    ++errors;
+                    fmt::print("round {}, seed {}: the game ended by itself, {}\n", rounds + 1, seed,
+                               child.HowItEnded());
+                    break;
+                }
+                child.Kill();
+
+                ServiceState after = stateNow();
+                const JournalCheck check = CheckJournal(
+                    fs::exists(journal) ? ReadJournal(journal) : std::vector<JournalWrite>(), before, after);
+                for (const std::string& finding : check.findings)
+                    fmt::print("round {}, seed {}, killed after {:.2f} s: {}\n", rounds + 1, seed, killAfter.count(),
+                               finding);
+                lost += check.lost;
+                torn += check.torn;
+                acknowledged += check.acknowledged;
+                before = std::move(after);
+            }
+        } catch (const std::exception& error) {
+            ++errors;
+            fmt::print("round {}: {}\n", rounds + 1, error.what());
+        }
+        fmt::print(
+            "{}\n",
+            Json{{"rounds", rounds}, {"lost", lost}, {"torn", torn}, {"acknowledged", acknowledged}, {"errors", errors}}
+                .dump());
+        return lost + torn + errors > 0 ? 1 : 0;
+    }
+
+private:
+    int _rounds = 10, _seed = 1;
+    std::string _folder;
+};
+
+WW_COMMAND(CrashCommand, "crash", "Kills random play against a failing service, and looks for lost or torn writes");
+
+}  // namespace
+}  // namespace ww::sim
