@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "backend/back_end_installer.h"
 #include "driver/write_journal.h"
@@ -36,12 +37,13 @@ protected:
             journal.Answered(failed, BackEndAnswer::Failure(status::kServerError, "refused"));
             journal.Answered(energy, BackEndAnswer::Success());
             journal.Answered(claim, BackEndAnswer::Success());
-            // In flight at the kill: a later energy, and a transaction.
+            // In flight at the kill: a later energy, a transaction, and a claim that writes what the mail holds.
             send(Op::UpdateRow, Update("consumable", kPurse, {{"energy", 9}}));
             send(Op::Transaction,
                  {{"updates", {Update("consumable", kPurse, {{"dia", 7}}), Update("player", kPlayer, {{"exp", 10}})}}});
+            send(Op::ReceivePost, {{"inDate", "mail-2"}, {"updates", {Update("consumable", kPurse, {{"gold", 150}})}}});
         }
-        std::ofstream(file, std::ios::app) << R"({"sent":7,"operation":"UpdateRow","argum)";
+        std::ofstream(file, std::ios::app) << R"({"sent":8,"operation":"UpdateRow","argum)";
 
         before.rows[{"consumable", kPurse}] = {{"gold", 0}, {"dia", 3}, {"energy", 0}};
         before.rows[{"player", kPlayer}] = {{"exp", 2}};
@@ -57,37 +59,42 @@ protected:
 
 TEST_F(Journal, PassesEveryStateThatTheWritesCanHaveLeft) {
     struct Case {
-        const char* what;
+        const char* served;
         Json purse, player;
+        std::set<std::string> mail;
     };
     const Case cases[] = {
-        {"the transaction in flight was not served", {{"gold", 100}, {"dia", 3}, {"energy", 5}}, {{"exp", 2}}},
-        {"both writes in flight were served", {{"gold", 100}, {"dia", 7}, {"energy", 9}}, {{"exp", 10}}},
-        {"only the later energy was served", {{"gold", 100}, {"dia", 3}, {"energy", 9}}, {{"exp", 2}}},
+        {"nothing in flight", {{"gold", 100}, {"dia", 3}, {"energy", 5}}, {{"exp", 2}}, {"mail-2"}},
+        {"the later energy", {{"gold", 100}, {"dia", 3}, {"energy", 9}}, {{"exp", 2}}, {"mail-2"}},
+        {"the energy and the transaction", {{"gold", 100}, {"dia", 7}, {"energy", 9}}, {{"exp", 10}}, {"mail-2"}},
+        {"everything", {{"gold", 150}, {"dia", 7}, {"energy", 9}}, {{"exp", 10}}, {}},
     };
     for (const Case& state : cases) {
         after = before;
         after.rows[{"consumable", kPurse}] = state.purse;
         after.rows[{"player", kPlayer}] = state.player;
-        after.mail = {"mail-2"};
+        after.mail = state.mail;
         const JournalCheck check = Check();
-        EXPECT_EQ(check.lost, 0) << state.what << ": " << testing::PrintToString(check.findings);
-        EXPECT_EQ(check.torn, 0) << state.what;
+        EXPECT_EQ(check.lost, 0) << state.served << ": " << testing::PrintToString(check.findings);
+        EXPECT_EQ(check.torn, 0) << state.served << ": " << testing::PrintToString(check.findings);
         EXPECT_EQ(check.acknowledged, 3);
     }
 }
 
-TEST_F(Journal, FindsALostWriteAClaimThatCameBackAndATornTransaction) {
+TEST_F(Journal, FindsALostWriteAClaimThatCameBackAndTornWrites) {
     after = before;
     after.rows[{"consumable", kPurse}] = {{"gold", 0}, {"dia", 3}, {"energy", 5}};
     after.rows[{"player", kPlayer}] = {{"exp", 10}};
+    after.mail = {"mail-1"};
     const JournalCheck check = Check();
     EXPECT_EQ(check.lost, 2);
-    EXPECT_EQ(check.torn, 1);
+    EXPECT_EQ(check.torn, 2);
     EXPECT_THAT(check.findings, Contains(AllOf(HasSubstr("lost"), HasSubstr("consumable.gold holds 0, not 100"))));
     EXPECT_THAT(check.findings, Contains(AllOf(HasSubstr("lost"), HasSubstr("mail"))));
     EXPECT_THAT(check.findings,
-                Contains(AllOf(HasSubstr("torn"), HasSubstr("player.exp written, consumable.dia not"))));
+                Contains(AllOf(HasSubstr("torn: Transaction"), HasSubstr("player.exp written, consumable.dia not"))));
+    EXPECT_THAT(check.findings,
+                Contains(AllOf(HasSubstr("torn: ReceivePost"), HasSubstr("the mail written, consumable.gold not"))));
 }
 
 TEST_F(Journal, FindsAcknowledgedRowsThatAreGone) {

@@ -153,6 +153,17 @@ private:
         return false;
     }
 
+    /// The mail that a claim names, when no other claim of it may have taken it.
+    std::optional<std::string> SoleClaim(size_t index) const {
+        if (_journal[index].operation != Op::ReceivePost) return std::nullopt;
+        const Json& mail = _journal[index].arguments.at("inDate");
+        for (size_t other = 0; other < _journal.size(); ++other)
+            if (other != index && _journal[other].operation == Op::ReceivePost &&
+                _journal[other].outcome != JournalWrite::Failed && _journal[other].arguments.at("inDate") == mail)
+                return std::nullopt;
+        return mail.get<std::string>();
+    }
+
     void Lose(size_t index, const std::string& what) {
         ++_check.lost;
         const JournalWrite& write = _journal[index];
@@ -183,7 +194,8 @@ private:
             return Lose(index, "no player has the nickname");
     }
 
-    /// A write that may have been served shows either all of its values or none, where no later write hides them.
+    /// A write that may have been served shows either all of its values or none, where no later write hides them. A
+    /// claim's mail counts as one of them.
     void CheckWhole(size_t index) {
         std::vector<std::string> applied, missing;
         for (const Part& part : _parts[index]) {
@@ -197,6 +209,7 @@ private:
             else if (!HeldBefore(index, part.cell, part.value))
                 applied.push_back(fmt::format("{}.{}", table, column));
         }
+        if (const auto mail = SoleClaim(index)) (_after.mail.contains(*mail) ? missing : applied).push_back("the mail");
         if (applied.empty() || missing.empty()) return;
         ++_check.torn;
         const JournalWrite& write = _journal[index];

@@ -65,7 +65,8 @@ ServiceState ReadServiceState(const std::filesystem::path& serviceFile);
 struct JournalCheck {
     /// Acknowledged writes of which something is missing.
     int lost = 0;
-    /// Writes of which some columns hold their values while others hold neither theirs nor those of a later write.
+    /// Writes of which some columns hold their values while others hold neither theirs nor those of a later write; the
+    /// mail of a claim counts as a column.
     int torn = 0;
     int acknowledged = 0;
     std::vector<std::string> findings;
