@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Seconds = std::chrono::duration<double>;
 
-/// Of the child's own time, from its start, which takes about a second before it signs in.
+/// Seconds of the child's own time from its start; it has signed in after some tenths of a second.
 constexpr float kEarliestKill = 0.2f, kLatestKill = 3.f;
 /// More than a child can do before its kill.
 constexpr int kChildActions = 100'000'000;

@@ -1,4 +1,5 @@
 #include <deque>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -32,9 +33,8 @@ class Monkey {
 public:
     /// Without a data folder it plays in a new one.
     Monkey(uint64_t seed, bool faults, const std::filesystem::path& dataFolder = {}, BackEndWatcher* watcher = nullptr)
-        : _driver({.dataFolder = dataFolder.empty() ? _folder.Path() : dataFolder,
-                   .platform = Platform::Android,
-                   .seed = seed}),
+        : _folder(dataFolder.empty() ? std::make_unique<TempFolder>() : nullptr),
+          _driver({.dataFolder = _folder ? _folder->Path() : dataFolder, .platform = Platform::Android, .seed = seed}),
           _random(seed),
           _faults(faults) {
         if (watcher) _driver.Watch(watcher);
@@ -195,7 +195,8 @@ private:
         _screensSeen.insert(screen);
     }
 
-    TempFolder _folder;
+    /// Only when it was given no folder: a kill leaves it behind.
+    std::unique_ptr<TempFolder> _folder;
     GameDriver _driver;
     RandomStream _random;
     bool _faults;
