@@ -48,7 +48,9 @@ void InstallClient(Container& container, const fs::path& serviceFile, bool threa
 
     const uint64_t seed = threaded ? std::random_device()() : RandomStream(Random::Stream()).Next();
     const BackEndClient::Options options{FileIn(Device::Get().dataFolder, "device.db"), threaded};
-    container.Make<BackEndClient>(std::make_unique<EmbeddedServer>(database, seed), options);
+    // A run without the thread keeps to its own clock, on which a slow service's answers come frames later.
+    const auto waiting = threaded ? EmbeddedServer::Waiting::Sleep : EmbeddedServer::Waiting::GameClock;
+    container.Make<BackEndClient>(std::make_unique<EmbeddedServer>(database, seed, waiting), options);
     container.Make<SendQueueMgr>();
 }
 

@@ -10,8 +10,9 @@ struct BackEndOptions {
     /// The service file, which devices may share. Empty means the one in the device's data folder; without a data
     /// folder everything stays in memory.
     std::filesystem::path serviceFile;
-    /// Serves requests behind the frame loop, on the real clock. Otherwise each is served in the next frame, on
-    /// `Clock::UtcNow`, so that a run repeats exactly.
+    /// Serves requests behind the frame loop, on the real clock, where the operator's latency is waited out. Otherwise
+    /// each is served in the next frame, on `Clock::UtcNow`, so that a run repeats exactly, and the latency holds the
+    /// answer on that clock.
     bool threaded = false;
 };
 

@@ -175,6 +175,25 @@ TEST_F(Online, TheClockRunsOnTheServersTimeAndRefreshesAfterTheBackground) {
     EXPECT_EQ(clock->GetServerUtcTime(true), now.AddHours(1));
 }
 
+TEST_F(Online, ASlowServiceHoldsEachAnswerOnTheGameClockAndNotTheFrame) {
+    admin->SetLatency(std::chrono::seconds(2));
+    const auto began = std::chrono::steady_clock::now();
+    const Promise<DateTime> time = clock->GetServerTimeFirst();
+    const Promise<> version = clock->GetLatestVersion();
+    RunFrames(30);
+    now = now.AddSeconds(1.99);
+    RunFrames();
+    EXPECT_TRUE(time.IsPending());
+    now = now.AddSeconds(0.01);
+    RunFrames();
+    EXPECT_TRUE(time.IsResolved());
+    EXPECT_TRUE(version.IsPending());
+    now = now.AddSeconds(2);
+    RunFrames();
+    EXPECT_TRUE(version.IsResolved());
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+}
+
 TEST_F(Online, TheDeviceLearnsWhenTheServiceIsOutOfReach) {
     for (const bool offline : {true, false}) {
         admin->SetOffline(offline);

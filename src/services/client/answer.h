@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/error.h"
@@ -29,6 +30,9 @@ struct BackEndAnswer {
     std::string errorCode;
     std::string message;
     Json value = Json::object();
+    /// How long after it was served the answer arrives, on the game's clock. Only a service that does not wait itself
+    /// sets it.
+    std::chrono::milliseconds delay{0};
 
     static BackEndAnswer Success(Json value = Json::object(), int status = status::kOk);
     /// A failure with the error code that usually goes with its status.

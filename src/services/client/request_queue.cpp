@@ -34,7 +34,7 @@ void RequestQueue::Poll() {
     ++_polls;
     while (!_paused && !_open.empty() && _open.front().duePoll <= _polls) {
         if (!_worker.joinable()) WaitUntilServed(*_open.front().job);
-        if (!IsServed(*_open.front().job)) return;
+        if (!IsServed(*_open.front().job) || !HasArrived(_open.front())) return;
         const Open open = std::move(_open.front());
         _open.pop_front();
         if (open.done) Guarded("a back-end completion", [&] { open.done(open.job->answer); });
@@ -86,6 +86,14 @@ void RequestQueue::WaitUntilServed(const Job& job) {
 bool RequestQueue::IsServed(const Job& job) {
     const std::lock_guard lock(_mutex);
     return job.served;
+}
+
+bool RequestQueue::HasArrived(Open& open) {
+    const auto delay = open.job->answer.delay;
+    if (delay.count() <= 0) return true;
+    const TimeSpan now = Clock::Uptime();
+    if (!open.arrival) open.arrival = now + TimeSpan{delay.count() * TimeSpan::kMillisecond};
+    return now >= *open.arrival;
 }
 
 void RequestQueue::Drain() {

@@ -6,13 +6,16 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "engine/core/date_time.h"
 #include "services/client/answer.h"
 
 namespace ww {
 
-/// Serves requests one at a time in the order they came, and hands their answers to the thread that polls.
+/// Serves requests one at a time in the order they came, and hands their answers to the thread that polls. An answer
+/// that says it is delayed is held for that long on the game's clock, and holds back those behind it.
 class RequestQueue {
 public:
     using Work = std::function<BackEndAnswer()>;
@@ -44,12 +47,15 @@ private:
         std::shared_ptr<Job> job;
         Completion done;
         int64_t duePoll;
+        /// On the game's clock, once the answer is there and says it is delayed.
+        std::optional<TimeSpan> arrival;
     };
 
     std::shared_ptr<Job> Submit(Work work);
     void ServeNext(std::unique_lock<std::mutex>& lock);
     void WaitUntilServed(const Job& job);
     bool IsServed(const Job& job);
+    static bool HasArrived(Open& open);
     void Drain();
     void RunWorker();
 

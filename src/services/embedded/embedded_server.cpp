@@ -85,12 +85,20 @@ BackEndAnswer RowsAnswer(const Json& rows) {
 
 }  // namespace embedded
 
-EmbeddedServer::EmbeddedServer(std::shared_ptr<ServiceDatabase> database, uint64_t seed)
-    : _db(std::move(database)), _random(seed) {}
+EmbeddedServer::EmbeddedServer(std::shared_ptr<ServiceDatabase> database, uint64_t seed, Waiting waiting)
+    : _db(std::move(database)), _random(seed), _waiting(waiting) {}
 
-BackEndAnswer EmbeddedServer::Handle(const BackEndRequest& request) try {
+BackEndAnswer EmbeddedServer::Handle(const BackEndRequest& request) {
+    std::chrono::milliseconds latency{0};
+    BackEndAnswer answer = Answer(request, latency);
+    if (_waiting == Waiting::GameClock) answer.delay = latency;
+    return answer;
+}
+
+BackEndAnswer EmbeddedServer::Answer(const BackEndRequest& request, std::chrono::milliseconds& latency) try {
     if (!IsReachable()) return BackEndAnswer::Failure(status::kUnreachable, "the service cannot be reached");
-    std::this_thread::sleep_for(std::chrono::milliseconds(_db->Setting(service_setting::kLatency, 0).get<int>()));
+    latency = std::chrono::milliseconds(_db->Setting(service_setting::kLatency, 0).get<int>());
+    if (_waiting == Waiting::Sleep) std::this_thread::sleep_for(latency);
     BackEndAnswer answer;
     // A planned fault is used up in a transaction of its own, which a refusal does not undo.
     if (auto fault = TakePlannedFault(request.operation)) return std::move(*fault);

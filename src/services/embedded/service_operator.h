@@ -53,6 +53,8 @@ public:
     void ExpireTokens();
 
     void SetClockOffset(std::chrono::milliseconds offset);
+    /// Delays every answer: a served request waits it out, or its answer is held on the game's clock in a run
+    /// without the service's thread.
     void SetLatency(std::chrono::milliseconds latency);
     void SetOffline(bool offline);
     /// Fails the `nth` call of an operation from now, counted from 1, and the `times - 1` calls after it.
