@@ -8,6 +8,7 @@
 #include "backend/tables/back_end_table_manager.h"
 #include "battle/flow/game_management.h"
 #include "battle/hud/in_game_ui_manager.h"
+#include "battle/item/drops.h"
 #include "driver/game_driver.h"
 #include "driver/pilot.h"
 #include "driver/temp_folder.h"
@@ -16,6 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "foundation/popups/popup_manager2.h"
 #include "lobby/main/main_scene_tab.h"
 #include "services/client/back_end_server.h"
 #include "sim/command.h"
@@ -27,6 +29,15 @@ constexpr size_t kRememberedActions = 25;
 /// On one screen for this many actions, or without anything to tap for this long, counts as stuck.
 constexpr int kActionsToLeave = 1500;
 constexpr float kSecondsToOffer = 40;
+/// A run this long has to have seen every screen.
+constexpr int kActionsToSeeEverything = 100'000;
+
+constexpr const char* kFarNewerVersion = "999.0.0";
+/// Enough for a level or two early in a battle.
+constexpr float kExperienceDropped = 30;
+
+/// What the service's operator, or the network, can do for a while.
+WW_ENUM(Trouble, None, Maintenance, Offline, ForcedUpdate);
 
 /// Does at random whatever a player can do, and watches for what must never happen.
 class Monkey {
@@ -43,21 +54,28 @@ public:
 
     void Act() {
         static constexpr std::pair<int, void (Monkey::*)()> kActions[] = {
-            {700, &Monkey::TapControl}, {40, &Monkey::TapTwice}, {60, &Monkey::TapAnywhere}, {50, &Monkey::Drag},
+            {695, &Monkey::TapControl}, {40, &Monkey::TapTwice}, {60, &Monkey::TapAnywhere}, {50, &Monkey::Drag},
             {50, &Monkey::Back},        {60, &Monkey::Linger},   {15, &Monkey::Type},        {8, &Monkey::SkipTime},
-            {4, &Monkey::Windfall},     {10, &Monkey::Sabotage}, {3, &Monkey::Restart}};
+            {4, &Monkey::Windfall},     {10, &Monkey::Sabotage}, {5, &Monkey::Steer},        {3, &Monkey::Restart}};
         int roll = _random.Range(0, 1000);
         const auto* action = kActions;
         while ((roll -= action->first) >= 0) ++action;
         (this->*action->second)();
 
         _driver.Step(_random.Range(1, 20));
+        if (_troubleLeft > 0 && --_troubleLeft == 0) EndTrouble();
         if (Device::Get().QuitRequested()) Restart();
         Inspect();
     }
 
     const std::deque<std::string>& LastActions() const { return _lastActions; }
     const std::set<std::string>& ScreensSeen() const { return _screensSeen; }
+    /// The popups of the scenes it has been in, the main screen's tabs and the battle's states, that it has not seen.
+    std::set<std::string> ScreensMissed() const {
+        std::set<std::string> missed;
+        std::ranges::set_difference(_screensKnown, _screensSeen, std::inserter(missed, missed.end()));
+        return missed;
+    }
 
 private:
     void Note(std::string action) {
@@ -80,6 +98,8 @@ private:
     }
 
     void Tap(int times) {
+        // Without a network the lobby shows only the popup that says so.
+        if (_trouble == Trouble::Offline && !AnyControl()) return TapAnywhere();
         Ref<Object> control;
         _driver.WaitUntil([&] { return static_cast<bool>(control = AnyControl()); }, "anything to tap",
                           kSecondsToOffer);
@@ -109,13 +129,15 @@ private:
         _driver.Back();
     }
 
-    /// In battle it plays for a while, which leads on to cards, chests and the end.
+    /// In battle it plays for a while, which leads on to cards, chests and the end; what they show is left to the taps.
     void Linger() {
         Note("linger");
         if (!GameManagement::Instance()) return _driver.Wait(_random.Range(0.3f, 3.f));
         Pilot pilot(_driver, PilotMode::Still);
-        for (int turns = _random.Range(0, 400); turns > 0 && GameManagement::Instance(); --turns) pilot.TakeTurn();
+        for (int turns = _random.Range(0, 400); turns > 0 && IsPlaying(); --turns) pilot.TakeTurn();
     }
+
+    static bool IsPlaying() { return GameManagement::Instance() && Battle().inGameUI->State() == UIState::Normal; }
 
     void Type() {
         static constexpr const char* kTexts[] = {"Keeper",       "등불지기", "a", "7_x", "'; --",
@@ -162,18 +184,76 @@ private:
         _driver.Operator().SetLatency(std::chrono::milliseconds(latency));
     }
 
+    /// Brings about what random play seldom meets in time: a chest or a level in the battle, elsewhere the troubles
+    /// of the service and of the network, which it ends after a while.
+    void Steer() {
+        if (GameManagement::Instance()) {
+            // Nothing lies on the field before the opening has set the hero up.
+            if (!Battle().CanPlay) return;
+            const Vec2 feet = Battle().player->Self().Position();
+            const bool chest = _random.Range(0, 2) == 0;
+            Note(chest ? "drop a chest at the hero's feet" : "drop experience at the hero's feet");
+            return Battle().GenerateItemData(chest ? Drops::Treasure(feet)
+                                                   : Drops::Exp(feet, kExperienceDropped, "Exp3"));
+        }
+        if (_trouble != Trouble::None) return;
+        // A sign-in that has ended may ask for a platform account when the game opens again, which a run against a
+        // sound service does not wait for.
+        if (_faults && _random.Range(0, 4) == 0) {
+            Note("end every sign-in");
+            return _driver.Operator().ExpireTokens();
+        }
+        _trouble = static_cast<Trouble>(_random.Range(1, static_cast<int>(EnumValues<Trouble>().size())));
+        _troubleLeft = _random.Range(20, 300);
+        Note(fmt::format("{} for {} actions", ToString(_trouble), _troubleLeft));
+        MakeTrouble(_trouble, true);
+    }
+
+    void EndTrouble() {
+        Note(fmt::format("end {}", ToString(_trouble)));
+        const Trouble ended = std::exchange(_trouble, Trouble::None);
+        MakeTrouble(ended, false);
+        // The player updates the game and opens it again, also when the version's answer is still on its way.
+        if (ended == Trouble::ForcedUpdate) Restart();
+    }
+
+    void MakeTrouble(Trouble trouble, bool on) {
+        auto& service = _driver.Operator();
+        constexpr int kOffered = 1, kRequired = 2;
+        switch (trouble) {
+            case Trouble::None:
+                break;
+            case Trouble::Maintenance:
+                service.SetMaintenance(on);
+                break;
+            case Trouble::Offline:
+                service.SetOffline(on);
+                break;
+            case Trouble::ForcedUpdate:
+                service.SetLatestVersion(on ? kFarNewerVersion : Device::Get().appVersion, on ? kRequired : kOffered);
+                break;
+        }
+    }
+
     void Restart() {
         Note("restart");
         const bool wasSignedIn = World::Current().SceneName() != "Splash";
         _driver.Restart();
         _driver.Start();
-        if (wasSignedIn && !_faults) _driver.WaitForScene("MainScene");
+        if (wasSignedIn && !_faults && _trouble == Trouble::None) _driver.WaitForScene("MainScene");
+    }
+
+    static std::string BattleScreen(UIState state) { return "Battle/" + ToString(state); }
+    static std::set<std::string> BattleScreens() {
+        std::set<std::string> screens;
+        for (const UIState state : EnumValues<UIState>()) screens.insert(BattleScreen(state));
+        return screens;
     }
 
     std::string CurrentScreen() {
         const World& world = World::Current();
         if (const auto popups = _driver.OpenPopups(); !popups.empty()) return popups.back();
-        if (GameManagement::Instance()) return "Battle/" + ToString(Battle().inGameUI->State());
+        if (GameManagement::Instance()) return BattleScreen(Battle().inGameUI->State());
         const auto tab = world.FindByType<MainSceneTab>();
         return tab ? tab->Self().name : world.SceneName();
     }
@@ -193,6 +273,17 @@ private:
         _actionsOnScreen = std::exchange(_screen, screen) == screen ? _actionsOnScreen + 1 : 0;
         if (_actionsOnScreen > kActionsToLeave) Fail("{} cannot be left", screen);
         _screensSeen.insert(screen);
+        LearnScreens();
+    }
+
+    /// Once a scene's popups are set up.
+    void LearnScreens() {
+        const World& world = World::Current();
+        const auto* popups = Container::Current().Find<PopupManager2>();
+        if (!popups || popups->PopupDic.Empty() || !_scenesLearnt.insert(world.SceneName()).second) return;
+        for (const std::string& name : popups->PopupDic.Keys()) _screensKnown.insert(name);
+        for (const auto& tab : world.SceneRoot().GetAllInChildren<MainSceneTab>(Search::IncludeInactive))
+            _screensKnown.insert(tab->Self().name);
     }
 
     /// Only when it was given no folder: a kill leaves it behind.
@@ -201,9 +292,11 @@ private:
     RandomStream _random;
     bool _faults;
     std::deque<std::string> _lastActions;
-    std::set<std::string> _screensSeen;
+    std::set<std::string> _screensSeen, _screensKnown = BattleScreens(), _scenesLearnt;
     std::string _screen;
     int _actionsOnScreen = 0;
+    Trouble _trouble = Trouble::None;
+    int _troubleLeft = 0;
 };
 
 class MonkeyCommand final : public Command {
@@ -228,7 +321,16 @@ public:
             for (const std::string& action : monkey.LastActions()) fmt::print("{}\n", action);
             fmt::print("seed {}, action {}: {}\n", _seed, done + 1, error.what());
         }
-        fmt::print("{}\n", Json{{"actions", done}, {"errors", errors}, {"screensSeen", monkey.ScreensSeen()}}.dump());
+        const std::set<std::string> missed = monkey.ScreensMissed();
+        if (errors == 0 && done >= kActionsToSeeEverything && !missed.empty()) {
+            errors = 1;
+            fmt::print("seed {}: {} actions never reached {}\n", _seed, done, fmt::join(missed, ", "));
+        }
+        fmt::print(
+            "{}\n",
+            Json{
+                {"actions", done}, {"errors", errors}, {"screensSeen", monkey.ScreensSeen()}, {"screensMissed", missed}}
+                .dump());
         return errors;
     }
 
