@@ -2,8 +2,13 @@
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE dependencies)
-# A cached header made in another folder can crash the compiler that loads it, so this one is always compiled.
-set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
+# GCC writes a header that differs byte for byte at every run, and each object's cache entry hashes it, so a header
+# compiled anew would leave the cache nothing to serve. The header is therefore cached too, but keyed by its absolute
+# folder (no CCACHE_BASEDIR, no CCACHE_NOHASHDIR): a header made in another folder can crash the compiler that loads it.
+if(CCACHE)
+  set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER
+    "${WICKWARD_DATED_COMPILE};${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE}")
+endif()
 target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
   <span> <sstream> <string> <unordered_map> <variant> <vector>

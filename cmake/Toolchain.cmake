@@ -27,10 +27,13 @@ endif()
 # The precompiled header needs the sloppiness pch_defines and time_macros; nothing else is loosened. In particular
 # ccache keeps its check that no header changed while a compile was reading it: without it, a header edited during a
 # build is stored with the code of its old text and handed to every later build, in every work tree.
+set(WICKWARD_DATED_COMPILE ${PROJECT_SOURCE_DIR}/cmake/dated-compile.sh)
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
-      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${WICKWARD_DATED_COMPILE} ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+else()
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${WICKWARD_DATED_COMPILE})
 endif()
 
 find_program(MOLD mold)
