@@ -204,6 +204,14 @@ TEST_F(EquipmentTest, AHealAsTheLinesRegisterLeavesEveryHitAnEventOfItsOwn) {
     }
 }
 
+TEST_F(EquipmentTest, TheClocksOfOneTickAreOneEvent) {
+    Wear({"17_Damaged,,,,1114,100", "2_Timer,,1,,1202_Heal,5", "2_Timer,,1,,1202,5"});
+    Hero().Health = 50;
+    Wait(1.1f);
+    EXPECT_GT(Hero().Health, 50);
+    EXPECT_EQ(Firings(), 1) << "both heals of the tick are hits of one event";
+}
+
 TEST_F(EquipmentTest, EachDeathIsJudgedByItsOwnCountAlsoWhenALineFellsAnotherInIt) {
     // Iron Snuffers and Snowdrift Boots of the fifth rank: every 10th death fells the enemy hit last, and every 20th
     // lays a field.

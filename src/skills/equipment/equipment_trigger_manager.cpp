@@ -220,6 +220,7 @@ Routine EquipmentTriggerManager::TimerRoutine() {
 }
 
 void EquipmentTriggerManager::Tick(int64_t tick) {
+    const EventScope event(*this);
     const bool isMove = _player->isMove;
     if (std::exchange(_prevMove, isMove) != isMove) _prevMoveCount = tick;
 
