@@ -1,18 +1,53 @@
+#include <array>
 #include <functional>
 #include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/program.h"
 #include "engine/audio/audio_output.h"
+#include "engine/device/save_error.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/text/string_table.h"
+#include "engine/text/text_arguments.h"
 
 namespace ww {
 namespace {
 
 constexpr const char* kName = "wickward";
+
+/// What a player is told of a save that cannot be used: which file, what it holds, and what to do. In every offered
+/// language at once, since the language setting may be what could not be read; the texts come straight from the
+/// string tables, which need nothing else loaded. Without those, the words of the code.
+std::string Explain(const std::exception& error) {
+    const auto* save = dynamic_cast<const SaveError*>(&error);
+    if (!save) return error.what();
+    // In the order of `SaveError::Kind`.
+    constexpr std::array kKeys{"system_CannotOpen_Folder", "system_CannotOpen_Preferences", "system_CannotOpen_Device",
+                               "system_CannotOpen_Service"};
+    try {
+        const StringTable table("SystemMessage");
+        const StringTable::Entry* text = table.Find(kKeys.at(static_cast<size_t>(save->kind)));
+        const StringTable::Entry* details = table.Find("system_CannotOpen_Details");
+        if (!text || !details) return error.what();
+        std::error_code unknown;
+        const TextArguments file{{"file", std::filesystem::absolute(save->path, unknown).string()}};
+        std::vector<std::string> paragraphs, labels;
+        for (const Locale& locale : LoadLocales()) {
+            if (const auto found = text->byLocale.find(locale.code); found != text->byLocale.end())
+                paragraphs.push_back(file.Fill(found->second.text));
+            if (const auto found = details->byLocale.find(locale.code); found != details->byLocale.end())
+                labels.push_back(found->second.text);
+        }
+        paragraphs.push_back(fmt::format("{}: {}", fmt::join(labels, " / "), save->details));
+        return fmt::format("{}", fmt::join(paragraphs, "\n\n"));
+    } catch (const std::exception&) {
+        return error.what();
+    }
+}
 
 /// Runs a step that opens the saves. When they cannot be used, says why in a window too, since a player who started
 /// the game from the desktop sees no standard error, and returns false. A file that is refused is left as it was.
@@ -21,8 +56,9 @@ bool OpenSaves(const std::function<void()>& step) {
         step();
         return true;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", kName, error.what());
-        Window::ShowError("Wickward cannot start", error.what());
+        const std::string message = Explain(error);
+        fmt::print(stderr, "{}: {}\n", kName, message);
+        Window::ShowError("Wickward cannot start", message);
         return false;
     }
 }

@@ -1,9 +1,12 @@
 #include "app/program.h"
 
+#include <unistd.h>
+
 #include "app/composition/project_installer.h"
 #include "engine/core/error.h"
 #include "engine/core/words.h"
 #include "engine/device/preferences.h"
+#include "engine/device/save_error.h"
 
 namespace ww {
 namespace {
@@ -33,7 +36,9 @@ Program::Program(const ProgramOptions& options) : _world(options.seed), _backEnd
 
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);
-    if (error) Fail("cannot use the data folder {}: {}", options.dataFolder.string(), error.message());
+    // Else the first file to be written would be blamed for its folder.
+    if (!error && access(options.dataFolder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) throw SaveError(SaveError::Kind::Folder, options.dataFolder, error.message());
     Preferences::Open(options.dataFolder / "preferences.db");
 }
 

@@ -16,6 +16,14 @@ std::vector<EquipmentSkillData> Lines(const std::vector<std::string>& rows) {
     return SkillData::GetEquipmentSkillInfo("1");
 }
 
+/// The shipped lines of a design up to a tier, as a piece of that rank brings them.
+std::vector<EquipmentSkillData> Shipped(int design, int tier) {
+    SkillData::DownloadAll();
+    std::vector<EquipmentSkillData> lines = SkillData::GetEquipmentSkillInfo(std::to_string(design));
+    std::erase_if(lines, [&](const auto& line) { return (line.equipmentSkillID - design * 100) / 10 > tier; });
+    return lines;
+}
+
 struct EquipmentTest : PerkTest {
     void Wear(const std::vector<std::string>& rows) { sandbox.Equip(Lines(rows)); }
 
@@ -183,6 +191,68 @@ TEST_F(EquipmentTest, OneHitFiresEachLineOnceHoweverTheLinesSetOneAnotherOff) {
         EquipmentTriggerManager::Instance().Self().Destroy();
     }
     EXPECT_EQ(Firings(), 2) << "once for each of the two hits";
+}
+
+TEST_F(EquipmentTest, AHealAsTheLinesRegisterLeavesEveryHitAnEventOfItsOwn) {
+    Wear({"17_Damaged,,,,1114,100", "1_Passive,,,,1202_Heal,5", "17_Damaged,,,,1202,5"});
+    EXPECT_EQ(Firings(), 1) << "the heal is a hit as well";
+    for (int hit = 0; hit < 3; ++hit) {
+        Hero().Health = 100;
+        HitHero(30);
+        EXPECT_EQ(Hero().Health, 80);
+        EXPECT_EQ(Firings(), 1);
+    }
+}
+
+TEST_F(EquipmentTest, TheClocksOfOneTickAreOneEvent) {
+    Wear({"17_Damaged,,,,1114,100", "2_Timer,,1,,1202_Heal,5", "2_Timer,,1,,1202,5"});
+    Hero().Health = 50;
+    Wait(1.1f);
+    EXPECT_GT(Hero().Health, 50);
+    EXPECT_EQ(Firings(), 1) << "both heals of the tick are hits of one event";
+}
+
+TEST_F(EquipmentTest, EachDeathIsJudgedByItsOwnCountAlsoWhenALineFellsAnotherInIt) {
+    // Iron Snuffers and Snowdrift Boots of the fifth rank: every 10th death fells the enemy hit last, and every 20th
+    // lays a field.
+    std::vector<EquipmentSkillData> lines = Shipped(503, 5);
+    std::ranges::copy(Shipped(605, 5), std::back_inserter(lines));
+    sandbox.Equip(lines);
+    EnemyList prey, victims;
+    for (int i = 0; i < 37; ++i) prey.emplace_back(&sandbox.Summon(kOoze, kAfar, {.health = 10}));
+    for (int i = 0; i < 4; ++i) victims.emplace_back(&sandbox.Summon(kOoze, -kAfar));
+    sandbox.WaitForSpawns();
+
+    std::vector<std::string> firings;
+    int deaths = 0;
+    auto victim = victims.begin();
+    Strike(**victim, 1);
+    for (const auto& enemy : prey) {
+        const int fields = Taken(EQ_EffectField), death = ++deaths;
+        Strike(*enemy, 1000);
+        if (!(*victim)->isEnable) {
+            ++deaths;
+            firings.push_back(fmt::format("{}: fells the next", death));
+            if (++victim != victims.end()) Strike(**victim, 1);
+        }
+        if (Taken(EQ_EffectField) > fields) firings.push_back(fmt::format("{}: a field", death));
+    }
+    EXPECT_EQ(deaths, 41);
+    EXPECT_THAT(firings, testing::ElementsAre("10: fells the next", "20: fells the next", "20: a field",
+                                              "30: fells the next", "40: fells the next", "40: a field"));
+}
+
+TEST_F(EquipmentTest, ADeathThatALineBringsAboutFiresTheKillLinesForItsOwnCount) {
+    // Every second death fells the enemy hit last; every death is worth 1 and every third 10.
+    Wear({"9_Kills,,2,,1203_InstantKill,0", "9_Kills,,1,,1114,100", "9_Kills,,3,,1114,1000"});
+    Enemy& victim = sandbox.Spawn(kOoze, -kAfar);
+    Strike(victim, 1);
+    // The second kill fells the victim as the third death.
+    for (const auto& [kill, firings] : {std::pair{1, 1}, {2, 12}, {3, 1}}) {
+        Kill();
+        EXPECT_EQ(Firings(), firings) << "kill " << kill;
+        EXPECT_EQ(victim.isEnable, kill < 2) << "kill " << kill;
+    }
 }
 
 TEST_F(EquipmentTest, HealsGiveTheirShareOfFullHealth) {

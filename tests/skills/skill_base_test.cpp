@@ -217,22 +217,24 @@ TEST_F(SkillTest, EffectsRunOutOnBodiesThatPushIntoTheArenasEdgeOrTheBossFence) 
     EXPECT_NEAR(enemy.moveSpeedMultiply, 1, 1e-5f);
 }
 
-TEST_F(SkillTest, EffectsHoldWhileTheBattleIsPausedAndWhileABodyIsKnockedBackOrDying) {
+TEST_F(SkillTest, EffectsHoldWhileTheBattleIsPausedOrABodyIsKnockedBackAndStepOnceMoreOnADyingBody) {
     const struct {
         const char* name;
         void (*hold)(Enemy&);
-    } holds[] = {{"paused", [](Enemy&) { Battle().SetIsPause(true); }},
+        int steps;
+    } holds[] = {{"paused", [](Enemy&) { Battle().SetIsPause(true); }, 0},
                  {"knocked back",
                   [](Enemy& enemy) {
                       enemy.SetOnceVelocity({10, 0});
-                  }},
-                 {"dying", [](Enemy& enemy) { enemy.InstantKill(&Hero()); }}};
-    for (const auto& [name, hold] : holds) {
+                  },
+                  0},
+                 {"dying", [](Enemy& enemy) { enemy.InstantKill(&Hero()); }, 1}};
+    for (const auto& [name, hold, steps] : holds) {
         Enemy& enemy = sandbox.Spawn(1000, {0, 6});
         const auto slow = AlimentBase::AddAliment<Slow>(enemy, -1, 5, 1);
         hold(enemy);
         Wait(1);
-        EXPECT_EQ(slow->RemainDuration, 5) << name;
+        EXPECT_FLOAT_EQ(slow->RemainDuration, 5 - static_cast<float>(steps) * Battle().enemyDelay) << name;
         Battle().SetIsPause(false);
         enemy.Self().SetActive(false);
     }

@@ -61,7 +61,6 @@ class Game(ProgramTest):
         self.write("file", "")
         for arguments, reason in [(["--fast"], "--fast"), (["--size", "540"], "--size"),
                                   (["--size", "0x960"], "--size"), (["--platform", "toaster"], "--platform"),
-                                  (["--data-dir", "file/save"], "file/save"),
                                   (["--data-dir", "save"], "no usable display")]:
             with self.subTest(arguments):
                 result = self.run_program("wickward", *arguments)
@@ -89,14 +88,33 @@ class Game(ProgramTest):
                 self.assertEqual(result.stdout.strip(), f"wickward: missing asset: {reason}")
 
     def test_shows_in_a_window_why_its_saves_cannot_be_used_and_leaves_them(self):
-        """Started from the desktop, a player would never read the standard error."""
+        """Started from the desktop, a player would never read the standard error. Told in plain words which file it is,
+        what it holds, that it was left as it was and what to do, in English and in Korean, since the language setting
+        may be what cannot be read; the library's words come last."""
         display = self.virtual_display()
         junk = b"x" * 4096
-        for name in ("preferences.db", "device.db", "service.db"):
+        # The file that is damaged, or the one in the way of the data folder, and what a player must be told of it.
+        cases = {"preferences.db": ("The settings file cannot be opened:", "It holds the game's settings",
+                                    "The file was left as it was.", "To start with fresh settings, move the file",
+                                    "설정 파일을 열 수 없습니다.", "파일은 바꾸지 않고 그대로 두었습니다."),
+                 "device.db": ("The device file cannot be opened:", "your sign-in", "The file was left as it was.",
+                               "move the file to another folder", "sign in once more", "기기 파일을 열 수 없습니다.",
+                               "다시 로그인해 주세요."),
+                 "service.db": ("The service file cannot be opened:", "the accounts, their progress,",
+                                "The file was left as it was.", "keep a copy of it", "To start a new service",
+                                "서비스 파일을 열 수 없습니다.", "사본을 따로 보관해 주세요."),
+                 "folder": ("The game cannot write to its data folder:", "This folder holds the game's saves.",
+                            "Nothing in it was changed.", "--data-dir", "게임 데이터 폴더에 쓸 수 없습니다.")}
+        for name, words in cases.items():
             with self.subTest(name):
-                save = self.folder / name
-                save.mkdir()
-                (save / name).write_bytes(junk)
+                if name == "folder":
+                    save, damaged = self.folder / "file/save", self.folder / "file"
+                    damaged.write_bytes(junk)
+                else:
+                    save = self.folder / name
+                    damaged = save / name
+                    save.mkdir()
+                    damaged.write_bytes(junk)
                 game = subprocess.Popen([BIN / "wickward", "--data-dir", save], cwd=self.folder,
                                         env=self.environment(display), text=True, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT)
@@ -106,9 +124,14 @@ class Game(ProgramTest):
                                env=self.environment(display), timeout=60, check=True)
                 output, _ = game.communicate(timeout=60)
                 self.assertEqual(game.returncode, 1)
-                self.assertEqual(len(output.splitlines()), 1, output)
-                self.assertIn(str(save / name), output)
-                self.assertEqual((save / name).read_bytes(), junk)
+                lines = output.splitlines()
+                self.assertEqual(lines[0], f"wickward: {words[0]}", output)
+                self.assertEqual(lines.count(str(save if name == "folder" else damaged)), 2, output)
+                for phrase in words:
+                    self.assertIn(phrase, output)
+                self.assertTrue(lines[-1].startswith("Details / 자세한 내용: "), output)
+                self.assertFalse([line for line in lines[:-1] if "database" in line or "directory" in line], output)
+                self.assertEqual(damaged.read_bytes(), junk)
 
 
 class Check(ProgramTest):

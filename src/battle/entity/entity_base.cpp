@@ -180,9 +180,9 @@ bool EntityBase::Step() {
 }
 
 bool EntityBase::StepAliments() {
-    // A dying body keeps its effects as they are, so that a late heal cannot walk it out of its death clip.
-    if (isEnable)
-        for (const auto& aliment : Aliments.Values()) aliment->OnAliment();
+    // The step that finds the body dead still advances its effects, once; then it ends whatever they did to the health,
+    // so that a late heal cannot walk the body out of its death clip.
+    for (const auto& aliment : Aliments.Values()) aliment->OnAliment();
     if (Health > 0 && isEnable) return true;
     SetUseCollision(false);
     return false;

@@ -155,7 +155,7 @@ private:
     static void KeepInArena(const Tracked& self, void* body);
     /// False once the body has died.
     bool Step();
-    /// Advances the effects of a living body. False once the body has died.
+    /// Advances the body's effects. False once the body has died.
     bool StepAliments();
     bool CanMove() const { return entityRigidbody && !entityRigidbody->IsStatic(); }
 

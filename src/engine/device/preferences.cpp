@@ -9,6 +9,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/per_run.h"
+#include "engine/device/save_error.h"
 
 namespace ww {
 namespace {
@@ -75,7 +76,7 @@ void Preferences::Open(const std::filesystem::path& file) {
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
         PerRun<Store>() = Load(file);
     } catch (const std::exception& error) {
-        Fail("cannot open the preferences in {}: {}", file.string(), error.what());
+        throw SaveError(SaveError::Kind::Preferences, file, error.what());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/error.h"
+#include "engine/device/save_error.h"
 
 namespace ww {
 namespace {
@@ -19,7 +20,7 @@ DeviceStore::DeviceStore(fs::path file) : _file(std::move(file)) {
     try {
         Database();
     } catch (const std::exception& error) {
-        Fail("cannot use the device file {}: {}", _file.string(), error.what());
+        throw SaveError(SaveError::Kind::Device, _file, error.what());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/error.h"
+#include "engine/device/save_error.h"
 
 namespace ww {
 namespace {
@@ -71,7 +72,7 @@ ServiceDatabase::ServiceDatabase(const fs::path& file, std::function<DateTime()>
     try {
         Open(file);
     } catch (const std::exception& error) {
-        Fail("cannot use the service file {}: {}", _name, error.what());
+        throw SaveError(SaveError::Kind::Service, _name, error.what());
     }
 }
 

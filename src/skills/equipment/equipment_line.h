@@ -24,8 +24,6 @@ struct EquipmentLine : EquipmentSkillData {
     bool isApplied = false;
     /// In the middle of its own effect, which must not set it off again.
     bool isBusy = false;
-    /// The manager's number of the event in which it last fired, which does not fire it again.
-    int64_t firedIn = 0;
 
     Event<> OnExecuteFailed, OnTriggerActivated;
     /// The line's shield has broken, or its revival is done.

@@ -38,7 +38,7 @@ Result Unchanged(Args&... arguments) {
 /// Holds one event open for a scope: the first of these opens it, and lines that fire inside belong to it.
 class EquipmentTriggerManager::EventScope {
 public:
-    explicit EventScope(EquipmentTriggerManager& manager) : _manager(manager) { _manager.Open(); }
+    explicit EventScope(EquipmentTriggerManager& manager) : _manager(manager) { _manager.Open(false); }
     EventScope(const EventScope&) = delete;
     ~EventScope() { _manager.Close(); }
 
@@ -58,41 +58,55 @@ void EquipmentTriggerManager::Init(Player& player, const std::vector<EquipmentSk
     _dataList = std::vector<EquipmentLine>(lines.begin(), lines.end());
     StartRoutine(TimerRoutine());
 
-    // Ahead of the lines' own hooks, which need both values to be those of this death.
-    Hook(Battle().waveManager->OnEnemyDead, [this](EntityBase& dead) {
-        ++_killCount;
+    // Ahead of the lines' own hooks, which need the count of this death and the place of the last.
+    HookDeath([this](EntityBase& dead) {
+        _events.back().kills = ++_killCount;
         _player->lastDeadEnemy = dead.Position();
         return true;
     });
     for (EquipmentLine& line : _dataList) AddTriggerData(line);
     for (EquipmentLine& line : _dataList) InitSkill(line);
     // After the hooks of the skills too, so that what they set off (a broken shield) is part of the event.
-    for (const auto& close : std::exchange(_closers, {})) close.second();
+    for (const Closer& closer : std::exchange(_closers, {})) closer.moveToEnd();
 }
 
 template <class Result, class... Args, class Handler>
-void EquipmentTriggerManager::Hook(Callbacks<Result(Args...)>& hook, Handler handler) {
-    if (std::ranges::find(_closers, static_cast<const void*>(&hook), &Closer::first) == _closers.end()) {
-        hook.Subscribe(this, [this](Args... arguments) {
-            Open();
+void EquipmentTriggerManager::Hook(Callbacks<Result(Args...)>& hook, Handler handler, bool ownEvent) {
+    auto closer = std::ranges::find(_closers, static_cast<const void*>(&hook), &Closer::hook);
+    if (closer == _closers.end()) {
+        hook.Subscribe(this, [this, ownEvent](Args... arguments) {
+            Open(ownEvent);
             return Unchanged<Result>(arguments...);
         });
-        _closers.emplace_back(&hook, [this, &hook] {
-            hook.Subscribe(this, [this](Args... arguments) {
-                Close();
-                return Unchanged<Result>(arguments...);
-            });
-        });
+        // The closer is there from the start, so that an event which opens while the lines register closes too.
+        closer = _closers.insert(closer, Closer{&hook, [this, &hook, id = Subscription::None]() mutable {
+                                                    hook.Unsubscribe(id);
+                                                    id = hook.Subscribe(this, [this](Args... arguments) {
+                                                        Close();
+                                                        return Unchanged<Result>(arguments...);
+                                                    });
+                                                }});
     }
     hook.Subscribe(this, std::move(handler));
+    closer->moveToEnd();
 }
 
-void EquipmentTriggerManager::Open() {
-    if (_depth++ == 0) ++_event;
+template <class Handler>
+void EquipmentTriggerManager::HookDeath(Handler handler) {
+    Hook(Battle().waveManager->OnEnemyDead, std::move(handler), true);
+}
+
+void EquipmentTriggerManager::Open(bool ownEvent) {
+    if (ownEvent || _events.empty()) _events.push_back({.kills = _killCount});
+    ++_events.back().depth;
 }
 
 void EquipmentTriggerManager::Close() {
-    --_depth;
+    if (!_events.empty() && --_events.back().depth == 0) _events.pop_back();
+}
+
+bool EquipmentTriggerManager::HasFired(const EquipmentLine& line) const {
+    return std::ranges::find(_events.back().fired, &line) != _events.back().fired.end();
 }
 
 EquipmentLine* EquipmentTriggerManager::GetSkillData(int id) {
@@ -123,7 +137,7 @@ void EquipmentTriggerManager::AddTriggerData(EquipmentLine& line) {
         case Trigger::SpecialMonsterReward:
         case Trigger::BossMonsterReward:
         case Trigger::EliteMonsterReward:
-            Hook(battle.waveManager->OnEnemyDead, [this, &line](EntityBase& dead) {
+            HookDeath([this, &line](EntityBase& dead) {
                 if (IsRewarded(line, dead)) ExecuteOn(line, dead);
                 return true;
             });
@@ -176,7 +190,7 @@ void EquipmentTriggerManager::Link(EquipmentLine& line, EquipmentLine& target) {
 }
 
 bool EquipmentTriggerManager::IsRewarded(const EquipmentLine& line, const EntityBase& dead) const {
-    if (line.trigger == Trigger::MonsterReward) return IsMultiple(_killCount, line.executeVariable);
+    if (line.trigger == Trigger::MonsterReward) return IsMultiple(_events.back().kills, line.executeVariable);
     const auto enemy = dead.Get<Enemy>();
     if (!enemy) return false;
     const EnemyType type = enemy->GetEnemyType();
@@ -206,6 +220,7 @@ Routine EquipmentTriggerManager::TimerRoutine() {
 }
 
 void EquipmentTriggerManager::Tick(int64_t tick) {
+    const EventScope event(*this);
     const bool isMove = _player->isMove;
     if (std::exchange(_prevMove, isMove) != isMove) _prevMoveCount = tick;
 
@@ -229,7 +244,8 @@ void EquipmentTriggerManager::InitSkill(EquipmentLine& line) {
 
 bool EquipmentTriggerManager::ExecuteSkill(EquipmentLine& line) {
     const EventScope event(*this);
-    if (line.isBusy || std::exchange(line.firedIn, _event) == _event) return false;
+    if (line.isBusy || HasFired(line)) return false;
+    _events.back().fired.push_back(&line);
     const Busy busy(line);
     if (line.Rate() >= 0 && !InGameUtil::RollTheDice(line.Rate())) {
         line.OnExecuteFailed.Invoke();
@@ -249,7 +265,7 @@ bool EquipmentTriggerManager::ExecuteSkill(EquipmentLine& line) {
 
 void EquipmentTriggerManager::ExecuteOn(EquipmentLine& line, EntityBase& damagee) {
     const EventScope event(*this);
-    if (line.isBusy || line.firedIn == _event) return;
+    if (line.isBusy || HasFired(line)) return;
     if (EquipmentSkillBase* skill = SkillOf(line)) skill->damagee = &damagee;
     ExecuteSkill(line);
 }
