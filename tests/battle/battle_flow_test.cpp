@@ -6,10 +6,14 @@
 #include "data/config/remote_config.h"
 #include "driver/battle_plan.h"
 #include "driver/pilot.h"
+#include "foundation/bignum/big_double_extensions.h"
 #include "support/battle_test.h"
 
 namespace ww {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct BattleFlowTest : BattleTest {
     /// Ends a battle at once, with this much on its clock, and loads the account anew.
@@ -25,6 +29,15 @@ struct BattleFlowTest : BattleTest {
         Restart();
         SignIn();
     }
+
+    /// Puts the operators' version of a shipped chart on the service, which the next program reads at its start.
+    void PublishChanged(const std::string& chart, const std::function<void(Json::array_t&)>& change) {
+        SignIn();
+        Json rows = Json::parse(Assets::Read("charts/" + chart + ".json"));
+        change(rows.get_ref<Json::array_t&>());
+        Operator().PublishChart(chart, rows);
+        Restart();
+    }
 };
 
 TEST_F(BattleFlowTest, ThePilotWinsTheFirstStageAndItsRewardsOutlastARestart) {
@@ -36,11 +49,57 @@ TEST_F(BattleFlowTest, ThePilotWinsTheFirstStageAndItsRewardsOutlastARestart) {
     EXPECT_LE(report.firstLevelUp, 20);
 
     Reload();
-    const StageRewardInfo& pay = RemoteConfig::GetStageRewardInfo();
+    const StageRewardInfo& pay = RemoteConfig::Get().StageRewardInfo;
     EXPECT_EQ(Get<ConsumableModel>().gold.Value(), goldBefore + collected + pay.GetRewardGold(1, true));
     EXPECT_EQ(Get<PlayerModel>().exp.Value(), pay.GetRewardExp(1, true));
     EXPECT_EQ(Get<PlayerModel>().maxStage, 1);
     EXPECT_EQ(Get<PlayerModel>().stageDataList.at(0).totalSecond, 300);
+}
+
+TEST_F(BattleFlowTest, WithoutStageRewardsInTheChartTheFirstStagePaysItsDefaultsAndIsSaved) {
+    PublishChanged("RemoteConfigChart2", [](Json::array_t& rows) {
+        std::erase_if(rows, [](const Json& row) { return row["configType"] == "StageRewardInfo"; });
+    });
+    BattlePlan().Enter(*this);
+    const int goldBefore = Get<ConsumableModel>().gold.Value();
+    ASSERT_TRUE(Pilot(*this).PlayToEnd().won);
+    const int collected = Hero().Gold;
+
+    // A cleared first stage: (1000 + 200) x 2 experience, and 500 + 100 + 500 gold besides what was collected. The
+    // scrolls that fell come before them.
+    Tap("Result/Skip");
+    const std::vector<std::string> cells = ReadAll("Result/Rewards");
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_THAT(std::vector(cells.end() - 2, cells.end()),
+                ElementsAre("x2.4K", "x" + BigDoubleExtensions::IntToShortString(collected + 1100)));
+    LeaveTheResult();
+    WaitForArrival("MainScene");
+
+    Reload();
+    EXPECT_EQ(Get<ConsumableModel>().gold.Value(), goldBefore + collected + 1100);
+    EXPECT_EQ(Get<PlayerModel>().exp.Value(), 2400);
+    EXPECT_EQ(Get<PlayerModel>().maxStage, 1);
+    EXPECT_EQ(Get<PlayerModel>().stageDataList.at(0).totalSecond, 300);
+}
+
+TEST_F(BattleFlowTest, WhatFailsWhileTheEndIsRecordedIsToldAndTheResultCanStillBeLeft) {
+    // An operator's first gold floor whose reward cannot be granted, and one whose reward has no amount.
+    const std::pair<std::string, std::string> floors[] = {{"item_gold/8000 item_missionPoint/3", "battle rewards"},
+                                                          {"item_gold", "battle records"}};
+    for (const auto& [reward, failure] : floors) {
+        SCOPED_TRACE(reward);
+        PublishChanged("GoldDungeonChart", [&](Json::array_t& rows) { rows.at(0)["rewardInfo"] = reward; });
+        StartBattle(0, StageType::Gold);
+        Battle().SetGameEnd(true);
+        LeaveTheResult();
+        WaitForArrival("MainScene");
+        WaitForPopup("NetworkErrorPopup");
+        EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr(failure)));
+
+        Tap("NetworkErrorPopup/Retry");
+        WaitForScene("Splash");
+        WaitForArrival("MainScene");
+    }
 }
 
 TEST_F(BattleFlowTest, AHeroWhoStandsStillLosesAndUnlocksNothing) {

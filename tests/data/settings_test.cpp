@@ -83,12 +83,15 @@ TEST_F(SettingsTest, AchievementSeriesEndOrGoOn) {
 }
 
 TEST_F(SettingsTest, RemoteRecordsKeepTheDefaultsTheyDoNotName) {
-    EXPECT_THAT(RemoteConfig::GetStageRewardInfo, FailsWith("RemoteConfigChart2"));
+    const StageRewardInfo& stageEnd = RemoteConfig::Get().StageRewardInfo;
+    EXPECT_EQ(stageEnd.GetRewardGold(0), 500);
+    EXPECT_EQ(stageEnd.GetRewardGold(3, true), 1300);
+    EXPECT_EQ(stageEnd.GetRewardExp(3, true), 3200);
     Parse("RemoteConfigChart2", R"([{"configType": "StageRewardInfo", "value": "{\"goldAddValue\": 7}"},
                                     {"configType": "ItemGenerateRewardInfo", "value": "{\"equipStartStage\": 2}"},
                                     {"configType": "Unknown", "value": "not JSON"}])");
-    EXPECT_EQ(RemoteConfig::GetStageRewardInfo().GetRewardGold(3, true), 1021);
-    EXPECT_EQ(RemoteConfig::GetStageRewardInfo().GetRewardExp(3, true), 3200);
+    EXPECT_EQ(stageEnd.GetRewardGold(3, true), 1021);
+    EXPECT_EQ(stageEnd.GetRewardExp(3, true), 3200);
 
     using enum GenerateRewardType;
     const std::tuple<GenerateRewardType, int, int> yields[] = {{Gold, 2, 4400}, {Exp, 1, 3600},    {Scroll, 4, 5},
@@ -141,7 +144,7 @@ TEST_F(SettingsTest, InstallingTwiceKeepsWhatIsBound) {
 TEST_F(SettingsTest, ALostFirstBattlePaysForTheFirstUpgrade) {
     settings = GameSettings::Load();
     settings.LoadShippedCharts();
-    EXPECT_GE(RemoteConfig::GetStageRewardInfo().GetRewardGold(1),
+    EXPECT_GE(RemoteConfig::Get().StageRewardInfo.GetRewardGold(1),
               settings.equipmentSetting.EquipmentUpgradeCostList.at(0).goldCost);
 }
 

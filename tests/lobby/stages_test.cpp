@@ -122,7 +122,7 @@ TEST_F(StagesTest, ABattleAndADungeonRunCountOnceEachFromTheButtonToTheEnd) {
     EXPECT_EQ(Plays(DailyQuestType::GoldDungeonPlay), 1);
 }
 
-TEST_F(StagesTest, AFailedStartGivesEverythingBack) {
+TEST_F(StagesTest, AFailedStartGivesEverythingBackAlsoOnTheService) {
     EnterWith(0);
     Operator().FailCall(BackEndOperation::Transaction, 500);
     Tap("BattleButton");
@@ -131,6 +131,13 @@ TEST_F(StagesTest, AFailedStartGivesEverythingBack) {
     EXPECT_EQ(energy.Value(), 30);
     EXPECT_EQ(Plays(DailyQuestType::MainStagePlay), 0);
     EXPECT_TRUE(Find<CanvasGroup>("MainScreen").interactable);
+
+    // The popup leads through the title screen, which reads the player from the service again.
+    Tap("NetworkErrorPopup/Retry");
+    WaitForScene("Splash");
+    WaitForArrival("MainScene");
+    EXPECT_EQ(energy.Value(), 30);
+    EXPECT_EQ(Plays(DailyQuestType::MainStagePlay), 0);
 }
 
 TEST_F(StagesTest, ContentsOpenWithTheirStage) {

@@ -131,17 +131,27 @@ Promise<> BackEndTableManager::SendTransaction(const TransactionSender& send, co
     });
 }
 
+template <class Failure>
+void BackEndTableManager::Tell(const Failure& error, int triedCount, const Resume& onResolve) {
+    const auto raise = [=, this] { OnUpdateErrorAction.Invoke(error, triedCount, onResolve); };
+    if (OnUpdateErrorAction.Empty())
+        _unheardFailure = raise;
+    else
+        raise();
+}
+
 Promise<> BackEndTableManager::FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve,
                                          bool tell, const Lifetime& load) {
     // A load that began after the write was sent is already the recovery.
     if (!load.Alive()) return Promise<>::Rejected(error);
     _hasWriteFailed = true;
-    const auto raise = [=, this] { OnUpdateErrorAction.Invoke(error, triedCount, onResolve); };
-    if (tell && OnUpdateErrorAction.Empty())
-        _unheardFailure = raise;
-    else if (tell)
-        raise();
+    if (tell) Tell(error, triedCount, onResolve);
     return Promise<>::Rejected(error);
+}
+
+void BackEndTableManager::FailUnsent(const std::exception& error) {
+    _hasWriteFailed = true;
+    Tell(Error(error.what()), 1, {});
 }
 
 void BackEndTableManager::AddUpdateErrorHandler(const Tracked* owner, ErrorHandler handler) {

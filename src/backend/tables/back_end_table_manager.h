@@ -59,6 +59,9 @@ public:
     bool HasWriteFailedSinceLoad() const { return _hasWriteFailed; }
     /// Subscribes to `OnUpdateErrorAction`. A failure since the last load that nobody heard is handed over at once.
     void AddUpdateErrorHandler(const Tracked* owner, ErrorHandler handler);
+    /// For a change to the models that could not be written for an error of the game's own: it is heard as a failed
+    /// transaction is, so that the start-up screen reloads what the service holds.
+    void FailUnsent(const std::exception& error);
 
     /// Hears of each failed write, with its attempt count, before the write's promise rejects.
     Event<const std::exception&, int, const Resume&> OnUpdateErrorAction;
@@ -74,6 +77,9 @@ private:
                               const Resume& onResolveIfError, bool ignorePopup);
     Promise<> FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve, bool tell,
                         const Lifetime& load);
+    /// Raises the hook now, or for the first handler to come.
+    template <class Failure>
+    void Tell(const Failure& error, int triedCount, const Resume& onResolve);
     Promise<> LoadTable(const std::string& tableName);
     void ResetToDefaults(const std::string& tableName);
     TransactionValue* FindQueued(const std::string& tableName);

@@ -113,19 +113,22 @@ void BattleAccount::CountBossKill() const {
 }
 
 void BattleAccount::Record(const Outcome& outcome, Rewards& rewards) const {
-    const GlobalValue& run = GlobalValue::Get();
-    double gold = outcome.gold;
-    if (run.stageType == StageType::Default) {
-        const StageRewardInfo& pay = RemoteConfig::GetStageRewardInfo();
-        rewards.push_back({"item_exp", pay.GetRewardExp(run.curStage + 1, outcome.won), ItemRank::Rare, ItemType::Exp});
-        gold += pay.GetRewardGold(run.curStage + 1, outcome.won);
-    }
-    if (gold >= 1) rewards.push_back({"item_gold", ToInt(gold), ItemRank::Rare, ItemType::Gold});
+    Account("battle records", [&] {
+        const GlobalValue& run = GlobalValue::Get();
+        double gold = outcome.gold;
+        if (run.stageType == StageType::Default) {
+            const StageRewardInfo& pay = RemoteConfig::Get().StageRewardInfo;
+            const int stage = run.curStage + 1;
+            rewards.push_back({"item_exp", pay.GetRewardExp(stage, outcome.won), ItemRank::Rare, ItemType::Exp});
+            gold += pay.GetRewardGold(stage, outcome.won);
+        }
+        if (gold >= 1) rewards.push_back({"item_gold", ToInt(gold), ItemRank::Rare, ItemType::Gold});
 
-    if (run.stageType == StageType::Default) RecordMainStage(outcome);
-    if (run.stageType == StageType::Gold && outcome.won) RecordGoldFloor(rewards);
-    if (run.stageType == StageType::Ranking) RecordRanking(outcome, rewards);
-    _questManager->AddAchievementValue(AchievementType::NormalMonster, outcome.kills, false);
+        if (run.stageType == StageType::Default) RecordMainStage(outcome);
+        if (run.stageType == StageType::Gold && outcome.won) RecordGoldFloor(rewards);
+        if (run.stageType == StageType::Ranking) RecordRanking(outcome, rewards);
+        _questManager->AddAchievementValue(AchievementType::NormalMonster, outcome.kills, false);
+    });
 }
 
 void BattleAccount::RecordMainStage(const Outcome& outcome) const {
@@ -180,19 +183,28 @@ void BattleAccount::QueuePlayerColumn(const char* column) const {
 }
 
 void BattleAccount::Grant(const Rewards& rewards) const {
-    Guarded("battle rewards", [&] {
+    Account("battle rewards", [&] {
         for (const ResultItemData& line : rewards)
             _itemDataManager->AddItemValueAndUpdate(line.itemID, line.itemAmount);
     });
-    _itemDataManager->UpdateTable(true);
+    Account("battle records", [this] { _itemDataManager->UpdateTable(true); });
 }
 
 void BattleAccount::SendPendingWrites() const {
-    _itemDataManager->UpdateTable(false);
+    Account("battle writes", [this] { _itemDataManager->UpdateTable(false); });
 }
 
 void BattleAccount::ForgetFailedWrites() const {
     _backEndTableManager->ResetErrorData();
+}
+
+void BattleAccount::Account(std::string_view what, const std::function<void()>& step) const {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Errors::Report(what, error.what());
+        _backEndTableManager->FailUnsent(error);
+    }
 }
 
 }  // namespace ww

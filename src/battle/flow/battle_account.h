@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "battle/result/result_manager.h"
@@ -55,6 +57,9 @@ public:
     void SpendDiamonds(int amount) const;
     void CountBossKill() const;
 
+    // The three below never throw, so that the result can always be left. What fails in them is told as a failed write
+    // is, and the start-up screen then reloads what the service holds.
+
     /// Queues the records and achievement counts, and adds what the outcome pays to `rewards`.
     void Record(const Outcome& outcome, Rewards& rewards) const;
     /// Grants the lines, and then sends everything that is queued.
@@ -63,6 +68,7 @@ public:
     void ForgetFailedWrites() const;
 
 private:
+    void Account(std::string_view what, const std::function<void()>& step) const;
     void RecordMainStage(const Outcome& outcome) const;
     void RecordGoldFloor(Rewards& rewards) const;
     void RecordRanking(const Outcome& outcome, Rewards& rewards) const;

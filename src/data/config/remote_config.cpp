@@ -65,12 +65,6 @@ void Store(std::string_view key, const std::string& text) {
     if (key == "DiscordURL") config.DiscordURL = text;
 }
 
-template <class Record>
-const Record& Loaded(const std::optional<Record>& record) {
-    if (!record) Fail("{} has given no {}", ChartNames::RemoteConfigChart, TypeName<Record>());
-    return *record;
-}
-
 int Rising(int start, int step, int stage) {
     return ToInt(start + static_cast<double>(step) * stage);
 }
@@ -89,10 +83,6 @@ int StageRewardInfo::GetRewardGold(int stage, bool isClear) const {
 
 int StageRewardInfo::GetRewardExp(int stage, bool isClear) const {
     return Rising(0, Rising(expStartValue, expAddValue, stage), isClear ? clearBonusExpMulValue : 1);
-}
-
-const StageRewardInfo& RemoteConfig::GetStageRewardInfo() {
-    return Loaded(Get().StageRewardInfo);
 }
 
 int RemoteConfig::GetGenerateItem(GenerateRewardType type, int stage) {

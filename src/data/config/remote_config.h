@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@ namespace ww {
 
 WW_ENUM(GenerateRewardType, Gold, Exp, Scroll, Equipment);
 
-/// What a main stage pays at its end. `stage` is its number, from 1.
+/// What a main stage pays at its end. `stage` is its number, from 1. These values hold until a chart names others.
 struct StageRewardInfo {
     int goldStartValue = 500;
     int goldAddValue = 100;
@@ -39,20 +38,18 @@ struct ItemGenerateRewardInfo {
     int equipIncreaseStageTerm = 8;
 };
 
-/// The tuning that the operators change on the back end. All of it but the generator's rates is empty until its chart
-/// has been read.
+/// The tuning that the operators change on the back end. All of it but the two records of rates is empty until its
+/// chart has been read.
 struct RemoteConfig {
     static RemoteConfig& Get() { return PerRun<RemoteConfig>(); }
 
-    /// Throws before the chart has been read.
-    static const ww::StageRewardInfo& GetStageRewardInfo();
     static int GetGenerateItem(GenerateRewardType type, int stage);
 
     std::vector<std::string> AccAttendRewardList;
     std::vector<std::string> AttendRewardList;
     std::vector<int> InfinityAbilityMaxLvArr;
     std::vector<float> InfinityAbilityLvRiseArr;
-    std::optional<ww::StageRewardInfo> StageRewardInfo;
+    ww::StageRewardInfo StageRewardInfo;
     ww::ItemGenerateRewardInfo ItemGenerateRewardInfo;
     bool StoreLockCheck = false;
     bool RankingLock = false;

@@ -101,7 +101,8 @@ void BattleTab::OnPressedBattleButton() {
     constexpr auto kQuest = DailyQuestType::MainStagePlay;
     const int plays = _quest->dailyQuestDic.At(kQuest);
     _items->AddItemValue(ItemUtil::GetItemId(ItemType::Energy), -_energyPrice);
-    _quests->AddDailyQuestValue(kQuest, 1, true);
+    // Counted in the same transaction as the energy, so that a start that fails counts nothing.
+    _quests->AddDailyQuestValue(kQuest, 1, false);
     _items->UpdateTable(true)
         .Then(this,
               [this] {
