@@ -37,15 +37,16 @@ int OrderOf(const std::string& prefab, std::string_view path) {
     return Prefab(prefab).Prototype().Child(path).Get<Renderer>()->order;
 }
 
-int HighestOrderIn(const std::string& file) {
-    int highest = INT_MIN;
+/// The lowest and highest order of all renderers in the templates of a file.
+std::pair<int, int> OrdersIn(const std::string& file) {
+    std::pair orders{INT_MAX, INT_MIN};
     for (const std::string& name : Prefab::AllIn(file))
         for (const auto& renderer : Prefab(name).Prototype().GetAllInChildren<Renderer>(Search::IncludeInactive))
-            highest = std::max(highest, renderer->order);
-    return highest;
+            orders = {std::min(orders.first, renderer->order), std::max(orders.second, renderer->order)};
+    return orders;
 }
 
-TEST_F(DrawOrderTest, TheHeroShowsOverABossInFrontOfHimOverHisNumbersAndInFrontOfAFencePost) {
+TEST_F(DrawOrderTest, ANumberShowsOverTheHeroAndABossInFrontOfHimAndUnderHisHealthBar) {
     Hero().ToggleGodMode();
     const auto carriers = Sandbox::Carriers();
     const auto boss =
@@ -65,16 +66,18 @@ TEST_F(DrawOrderTest, TheHeroShowsOverABossInFrontOfHimOverHisNumbersAndInFrontO
     const auto numbers = Battle().damageCountObjectPool->GetActiveObjects<DamageObject>();
     ASSERT_FALSE(numbers.empty());
     Renderer* number = numbers.back()->Self().GetInChildren<SpriteRenderer>().Get();
+    Renderer* bar = Hero().healthSpriteSlot.Get();
 
     const std::vector<int> depths =
-        Depths({post.entitySprite.Get(), number, enemy.entitySprite.Get(), Hero().entitySprite.Get()});
+        Depths({post.entitySprite.Get(), enemy.entitySprite.Get(), Hero().entitySprite.Get(), number, bar});
     ASSERT_THAT(depths, testing::Each(testing::Ge(0)));
-    EXPECT_LT(depths[0], depths[3]) << "the post covers the hero in front of it";
-    EXPECT_LT(depths[1], depths[2]) << "the number covers the boss";
-    EXPECT_LT(depths[2], depths[3]) << "the boss covers the hero";
+    EXPECT_LT(depths[0], depths[2]) << "the post covers the hero in front of it";
+    EXPECT_LT(depths[1], depths[2]) << "the boss covers the hero";
+    EXPECT_LT(depths[2], depths[3]) << "the hero covers the number";
+    EXPECT_LT(depths[3], depths[4]) << "the number covers the health bar";
 }
 
-TEST_F(DrawOrderTest, NothingOfTheHerosOwnDrawsOverHimOrABossAndWhatHurtsHimDrawsOverBoth) {
+TEST_F(DrawOrderTest, NothingOfTheHerosOwnDrawsOverHimOrABossNumbersDrawOverBothAndWhatHurtsHimOverThem) {
     const int hero = OrderOf("battle/hero", "Figure/Body/Sprite");
     const int boss = OrderOf("enemies/yeti", "Figure/Body/Sprite");
     EXPECT_LT(boss, hero);
@@ -82,14 +85,16 @@ TEST_F(DrawOrderTest, NothingOfTheHerosOwnDrawsOverHimOrABossAndWhatHurtsHimDraw
         // What a stage does to the hero lies there too.
         if (file == "stage_effects") continue;
         SCOPED_TRACE(file);
-        EXPECT_LT(HighestOrderIn("skills/" + file), boss);
+        EXPECT_LT(OrdersIn("skills/" + file).second, boss);
     }
-    EXPECT_LT(HighestOrderIn("battle/damage_number"), boss);
+    const auto [lowestNumber, highestNumber] = OrdersIn("battle/damage_number");
+    EXPECT_GT(lowestNumber, hero);
+    EXPECT_LT(highestNumber, OrderOf("battle/hero", "Bars"));
     for (const std::string& name : Prefab::AllIn("enemy_skills/bullets")) {
         SCOPED_TRACE(name);
         for (const auto& renderer : Prefab(name).Prototype().GetAllInChildren<Renderer>(Search::IncludeInactive))
             if (renderer->Self().name == "Picture") {
-                EXPECT_GT(renderer->order, hero);
+                EXPECT_GT(renderer->order, highestNumber);
             }
     }
 }
