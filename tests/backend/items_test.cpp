@@ -135,6 +135,28 @@ TEST_F(Mail, WhicheverRequestOfAClaimFailsTheMailAndItsItemsStayTogether) {
     }
 }
 
+TEST_F(Mail, ARefusedClaimPutsBackWhatWaitedAndNothingOfItsOwn) {
+    const std::string id = Send({{"item_gold", 7}, {"qv_daily_1", 1, true}});
+    const int before = consumable->gold.Value();
+    // Granted before the claim, and not yet written.
+    items->AddItemValue("item_dia", 3);
+    const int dia = consumable->dia.Value();
+    admin->FailCall(BackEndOperation::ReceivePost, 500);
+    EXPECT_EQ(Failure(post->ReceiveMail(id)), "Receive Post Error... : ");
+    EXPECT_EQ(consumable->gold.Value(), before);
+    EXPECT_FALSE(tables->HasWriteFailedSinceLoad());
+
+    Await(items->UpdateTable(true));
+    Reload();
+    EXPECT_EQ(consumable->gold.Value(), before);
+    EXPECT_EQ(consumable->dia.Value(), dia);
+    // The mail can be claimed again, now whole.
+    Await(post->ReceiveMail(id));
+    Reload();
+    EXPECT_EQ(consumable->gold.Value(), before + 7);
+    EXPECT_THAT(store.opened, ElementsAre("qv_daily_1", "qv_daily_1"));
+}
+
 TEST_F(Mail, AFailedItemWriteIsLoggedAndNotShown) {
     admin->FailCall(BackEndOperation::ReceivePost, 500);
     EXPECT_EQ(Failure(post->ReceiveMail(Send({{"item_dia", 7}}))), "Receive Post Error... : ");

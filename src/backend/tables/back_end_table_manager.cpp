@@ -5,8 +5,10 @@
 
 #include "backend/reply.h"
 #include "backend/tables/default_config.h"
+#include "data/rogue_like_util.h"
 #include "data/sheet/rows.h"
 #include "services/client/back_end_extensions.h"
+#include "services/client/typed_value.h"
 
 namespace ww {
 namespace {
@@ -29,6 +31,7 @@ void BackEndTableManager::Initialize() {
         {TableNames::ranking, &container.Resolve<RankingModel>()},
         {TableNames::purchase, &container.Resolve<PurchaseModel>()},
     };
+    _equipment = &container.Resolve<EquipmentModel>();
     for (const std::string& tableName : _models.Keys()) ResetToDefaults(tableName);
 }
 
@@ -84,9 +87,7 @@ Promise<> BackEndTableManager::UpdateMyTable(const std::string& tableName, const
                                              bool isIgnoreQuit) {
     if (triedCount >= 1) _failedUpdate.reset();
     if (!_inDates.Contains(tableName)) return Promise<>::Rejected(NoRowError(tableName));
-    if (TransactionValue* queued = FindQueued(tableName))
-        for (const auto& column : param.items())
-            if (queued->param.contains(column.key())) queued->param[column.key()] = column.value();
+    RefreshQueued(tableName, param);
 
     const Reply reply;
     _client->UpdateRow(tableName, GetTableInDate(tableName), param, reply);
@@ -107,28 +108,65 @@ void BackEndTableManager::AddTransactionUpdate(const std::string& tableName, con
 Promise<> BackEndTableManager::RunTransactionWrite(int triedCount, Resume onResolveIfError, bool ignorePopup) {
     if (triedCount >= 1) _failedTransaction.clear();
     if (_transactionQueue.empty()) return Promise<>::Resolved();
-    const auto send = [this](const auto& values, auto done) { _client->TransactionWrite(values, std::move(done)); };
-    return SendTransaction(send, "TransactionErr", triedCount, onResolveIfError, ignorePopup);
-}
 
-Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure) {
-    const auto send = [this, postInDate](const auto& values, auto done) {
-        _client->ReceivePostItem(postInDate, values, std::move(done));
-    };
-    return SendTransaction(send, failure, 0, {}, false);
-}
-
-Promise<> BackEndTableManager::SendTransaction(const TransactionSender& send, const std::string& failure,
-                                               int triedCount, const Resume& onResolveIfError, bool ignorePopup) {
     // What is gathered from here on belongs to the next transaction.
     const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
     const Reply reply;
-    send(values, reply);
+    _client->TransactionWrite(values, reply);
     return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
         if (answer.IsSuccess()) return Promise<>::Resolved();
         if (!ignorePopup) _failedTransaction = values;
-        return FailWrite({failure, answer}, triedCount + 1, onResolveIfError, !ignorePopup, load);
+        return FailWrite({"TransactionErr", answer}, triedCount + 1, onResolveIfError, !ignorePopup, load);
     });
+}
+
+BackEndTableManager::Checkpoint BackEndTableManager::SaveCheckpoint() const {
+    Checkpoint checkpoint{.queue = _transactionQueue, .equipment = _equipment->equipmentList};
+    for (const ParamBase* model : _models.Values()) checkpoint.rows.push_back(model->GetParam());
+    return checkpoint;
+}
+
+Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
+                                                          const Checkpoint& before) {
+    // Taken now, so that a refusal leaves alone what changes while the claim is on its way.
+    const OrderedMap<std::string, Param> changed = ChangedSince(before);
+    const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
+    const Reply reply;
+    _client->ReceivePostItem(postInDate, values, reply);
+    return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
+        if (answer.IsSuccess()) return Promise<>::Resolved();
+        const BackEndException error(failure, answer);
+        // A load that began after the claim was sent has replaced the models already.
+        if (!load.Alive()) return Promise<>::Rejected(error);
+        Undo(changed, before);
+        if (RogueLikeUtil::IsServerMaintenance(error)) return FailWrite(error, 1, {}, true, load);
+        return Promise<>::Rejected(error);
+    });
+}
+
+OrderedMap<std::string, Param> BackEndTableManager::ChangedSince(const Checkpoint& before) const {
+    OrderedMap<std::string, Param> changed;
+    for (int index = 0; index < _models.Count(); ++index) {
+        const auto& [tableName, model] = _models.EntryAt(index);
+        const Param now = model->GetParam();
+        Param was = Param::object();
+        for (const auto& column : before.rows.at(index).items())
+            if (now.at(column.key()) != column.value()) was[column.key()] = column.value();
+        if (!was.empty()) changed.Add(tableName, std::move(was));
+    }
+    return changed;
+}
+
+void BackEndTableManager::Undo(const OrderedMap<std::string, Param>& changed, const Checkpoint& before) {
+    // The updates gathered before the claim wait again, and those gathered since come after them.
+    for (const TransactionValue& since : std::exchange(_transactionQueue, before.queue))
+        AddTransactionUpdate(since.table, since.param);
+    for (const auto& [tableName, was] : changed) {
+        _models.At(tableName)->SyncWithRow(TypedRow(was));
+        // A claim only adds pieces, so those of before are as they were.
+        if (tableName == TableNames::equipment) _equipment->equipmentList = before.equipment;
+        RefreshQueued(tableName, was);
+    }
 }
 
 Promise<> BackEndTableManager::FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve,
@@ -171,6 +209,12 @@ void BackEndTableManager::ResetToDefaults(const std::string& tableName) {
 TransactionValue* BackEndTableManager::FindQueued(const std::string& tableName) {
     const auto queued = std::ranges::find(_transactionQueue, tableName, &TransactionValue::table);
     return queued == _transactionQueue.end() ? nullptr : &*queued;
+}
+
+void BackEndTableManager::RefreshQueued(const std::string& tableName, const Param& param) {
+    if (TransactionValue* queued = FindQueued(tableName))
+        for (const auto& column : param.items())
+            if (queued->param.contains(column.key())) queued->param[column.key()] = column.value();
 }
 
 }  // namespace ww
