@@ -253,6 +253,27 @@ TEST_F(LobbyTest, ARefusedClaimGrantsAndWritesNothingAndKeepsTheMailOpen) {
     }
 }
 
+TEST_F(LobbyTest, ARefusedClaimOfExperiencePaysNoLevelUp) {
+    ClaimAll();
+    Get<PlayerModel>().exp = 0;
+    Save();
+    const Json stored = StoredRow(TableNames::consumable);
+    Operator().SendMail({{"Lessons"}, {}, {{"item_exp", LevelData::Get().ExpList.at(3)}}});
+    OpenMailbox();
+    Tap("MailList/Face");
+    Settle();
+    Operator().FailCall(BackEndOperation::ReceivePost, 500);
+    Tap("PostInfo/Claim");
+    Settle();
+    // Closes the detail view, the level-up popup that waited behind it, and the mailbox.
+    for (int popups = 0; popups < 3 && !OpenPopups().empty(); ++popups) {
+        Back();
+        Wait(1);
+    }
+    EXPECT_EQ(Get<PlayerModel>().level, 1);
+    EXPECT_EQ(StoredRow(TableNames::consumable), stored);
+}
+
 TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {
     ClaimAll();
     for (int frames = 0; frames < 4; ++frames) {

@@ -7,6 +7,7 @@
 #include "backend/tables/default_config.h"
 #include "data/rogue_like_util.h"
 #include "data/sheet/rows.h"
+#include "engine/text/number_text.h"
 #include "services/client/back_end_extensions.h"
 #include "services/client/typed_value.h"
 
@@ -15,6 +16,20 @@ namespace {
 
 Error NoRowError(const std::string& tableName) {
     return Error("일치하는 inDate가 없습니다. tableName: " + tableName);
+}
+
+std::optional<int> CountIn(const Json& cell) {
+    if (cell.is_number_integer()) return cell.get<int>();
+    return cell.is_string() ? TryParseInt(cell.get<std::string>()) : std::nullopt;
+}
+
+/// A column without what a change made of it: a count keeps whatever else it gained or lost meanwhile, as energy that
+/// refilled; anything else is as it was.
+Json TakenBack(const Json& was, const Json& became, const Json& now) {
+    const std::optional<int> before = CountIn(was), after = CountIn(became), present = CountIn(now);
+    if (!before || !after || !present) return was;
+    const int count = *present - (*after - *before);
+    return was.is_string() ? Json(std::to_string(count)) : Json(count);
 }
 
 }  // namespace
@@ -129,7 +144,7 @@ BackEndTableManager::Checkpoint BackEndTableManager::SaveCheckpoint() const {
 Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
                                                           const Checkpoint& before) {
     // Taken now, so that a refusal leaves alone what changes while the claim is on its way.
-    const OrderedMap<std::string, Param> changed = ChangedSince(before);
+    const OrderedMap<std::string, Change> changed = ChangedSince(before);
     const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
     const Reply reply;
     _client->ReceivePostItem(postInDate, values, reply);
@@ -144,28 +159,36 @@ Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& pos
     });
 }
 
-OrderedMap<std::string, Param> BackEndTableManager::ChangedSince(const Checkpoint& before) const {
-    OrderedMap<std::string, Param> changed;
+OrderedMap<std::string, BackEndTableManager::Change> BackEndTableManager::ChangedSince(const Checkpoint& before) const {
+    OrderedMap<std::string, Change> changed;
     for (int index = 0; index < _models.Count(); ++index) {
         const auto& [tableName, model] = _models.EntryAt(index);
         const Param now = model->GetParam();
-        Param was = Param::object();
-        for (const auto& column : before.rows.at(index).items())
-            if (now.at(column.key()) != column.value()) was[column.key()] = column.value();
-        if (!was.empty()) changed.Add(tableName, std::move(was));
+        Change change{Param::object(), Param::object()};
+        for (const auto& column : before.rows.at(index).items()) {
+            if (now.at(column.key()) == column.value()) continue;
+            change.was[column.key()] = column.value();
+            change.became[column.key()] = now.at(column.key());
+        }
+        if (!change.was.empty()) changed.Add(tableName, std::move(change));
     }
     return changed;
 }
 
-void BackEndTableManager::Undo(const OrderedMap<std::string, Param>& changed, const Checkpoint& before) {
+void BackEndTableManager::Undo(const OrderedMap<std::string, Change>& changed, const Checkpoint& before) {
     // The updates gathered before the claim wait again, and those gathered since come after them.
     for (const TransactionValue& since : std::exchange(_transactionQueue, before.queue))
         AddTransactionUpdate(since.table, since.param);
-    for (const auto& [tableName, was] : changed) {
-        _models.At(tableName)->SyncWithRow(TypedRow(was));
+    for (const auto& [tableName, change] : changed) {
+        ParamBase& model = *_models.At(tableName);
+        const Param now = model.GetParam();
+        Param restored = Param::object();
+        for (const auto& [name, was] : change.was.items())
+            restored[name] = TakenBack(was, change.became.at(name), now.at(name));
+        model.SyncWithRow(TypedRow(restored));
         // A claim only adds pieces, so those of before are as they were.
         if (tableName == TableNames::equipment) _equipment->equipmentList = before.equipment;
-        RefreshQueued(tableName, was);
+        RefreshQueued(tableName, restored);
     }
 }
 

@@ -79,9 +79,14 @@ public:
     Event<> OnReload;
 
 private:
-    /// The columns that differ from the checkpoint, as they were there, by table.
-    OrderedMap<std::string, Param> ChangedSince(const Checkpoint& before) const;
-    void Undo(const OrderedMap<std::string, Param>& changed, const Checkpoint& before);
+    /// Of one table, the columns that differ from a checkpoint: as they were there, and as they became.
+    struct Change {
+        Param was;
+        Param became;
+    };
+
+    OrderedMap<std::string, Change> ChangedSince(const Checkpoint& before) const;
+    void Undo(const OrderedMap<std::string, Change>& changed, const Checkpoint& before);
     Promise<> FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve, bool tell,
                         const Lifetime& load);
     Promise<> LoadTable(const std::string& tableName);
