@@ -135,6 +135,33 @@ TEST_F(Mail, WhicheverRequestOfAClaimFailsTheMailAndItsItemsStayTogether) {
     }
 }
 
+TEST_F(Mail, ARefusedClaimPutsBackWhatWaitedAndNothingOfItsOwn) {
+    const std::string id = Send({{"item_gold", 7}, {"qv_daily_1", 1, true}});
+    const int before = consumable->gold.Value();
+    // Granted before the claim, and not yet written.
+    items->AddItemValue("item_dia", 3);
+    const int dia = consumable->dia.Value();
+    admin->FailCall(BackEndOperation::ReceivePost, 500);
+    client->SetLatency(2);
+    const Promise<> refused = post->ReceiveMail(id);
+    // Gold that comes while the claim is on its way is kept.
+    items->AddItemValue("item_gold", 2);
+    EXPECT_EQ(Failure(refused), "Receive Post Error... : ");
+    client->SetLatency(0);
+    EXPECT_EQ(consumable->gold.Value(), before + 2);
+    EXPECT_FALSE(tables->HasWriteFailedSinceLoad());
+
+    Await(items->UpdateTable(true));
+    Reload();
+    EXPECT_EQ(consumable->gold.Value(), before + 2);
+    EXPECT_EQ(consumable->dia.Value(), dia);
+    // The mail can be claimed again, now whole.
+    Await(post->ReceiveMail(id));
+    Reload();
+    EXPECT_EQ(consumable->gold.Value(), before + 9);
+    EXPECT_THAT(store.opened, ElementsAre("qv_daily_1", "qv_daily_1"));
+}
+
 TEST_F(Mail, AFailedItemWriteIsLoggedAndNotShown) {
     admin->FailCall(BackEndOperation::ReceivePost, 500);
     EXPECT_EQ(Failure(post->ReceiveMail(Send({{"item_dia", 7}}))), "Receive Post Error... : ");

@@ -1,3 +1,5 @@
+#include "backend/back_end_installer.h"
+#include "backend/items/item_data_manager.h"
 #include "backend/models/consumable_model.h"
 #include "backend/models/player_model.h"
 #include "backend/models/purchase_model.h"
@@ -5,6 +7,7 @@
 #include "backend/models/ranking_model.h"
 #include "backend/online/back_end_ranking_manager.h"
 #include "backend/online/back_end_util_manager.h"
+#include "backend/tables/back_end_table_manager.h"
 #include "battle/flow/battle_account.h"
 #include "data/config/global_value.h"
 #include "data/config/level_data.h"
@@ -16,6 +19,7 @@
 #include "engine/text/text.h"
 #include "services/client/back_end_client.h"
 #include "services/embedded/service_operator.h"
+#include "services/service_fixture.h"
 #include "support/game_test.h"
 
 namespace ww {
@@ -183,6 +187,91 @@ TEST_F(LobbyTest, AClaimWhoseLaterWriteFailsLosesNeitherTheMailNorItsPackage) {
     Tap("PostInfo/Claim");
     Reload();
     ExpectTheGiftWhole(gold, dia, "after the failed write");
+}
+
+TEST_F(LobbyTest, ARefusedClaimGrantsAndWritesNothingAndKeepsTheMailOpen) {
+    const auto tables = {TableNames::player, TableNames::upgrade, TableNames::equipment, TableNames::consumable,
+                         TableNames::quest,  TableNames::daily,   TableNames::ranking,   TableNames::purchase};
+    const auto inMemory = [&] {
+        Json rows;
+        for (const char* table : tables) rows[table] = Get<BackEndTableManager>().GetModel(table).GetParam();
+        return rows;
+    };
+    const auto stored = [&] {
+        Json rows;
+        for (const char* table : tables) rows[table] = StoredRow(table);
+        return rows;
+    };
+    const auto claimElsewhere = [&] {
+        const std::filesystem::path folder = Device::Get().dataFolder;
+        TestDevice tablet(DefaultServiceFile(folder), {folder / "device.db"}, Clock::UtcNow);
+        tablet.SignIn();
+        const Json posts = tablet.Ask(&BackEndClient::GetPostList, 10).value["postList"];
+        ASSERT_EQ(tablet
+                      .Ask(&BackEndClient::ReceivePostItem, PlainText(posts.back()["inDate"]),
+                           std::vector<TransactionValue>{})
+                      .status,
+                  status::kOk);
+    };
+    struct Refusal {
+        const char* name;
+        std::function<void()> refuse;
+        const char* told;
+    };
+    const std::vector<Refusal> refusals = {
+        {"a failing service", [&] { Operator().FailCall(BackEndOperation::ReceivePost, 500); }, "system_NetworkError"},
+        {"an expired mail", [&] { Operator().SetClockOffset(std::chrono::days(8)); }, "system_PostGone"},
+        {"a mail claimed on another device", claimElsewhere, "system_PostGone"},
+    };
+    ClaimAll();
+    for (const Refusal& refusal : refusals) {
+        OpenGift();
+        const Json models = inMemory(), rows = stored();
+        const std::string dia = Read("Currencies/Dia");
+        refusal.refuse();
+        TakeMessages();
+        Tap("PostInfo/Claim");
+        Settle();
+        Wait(1);
+        EXPECT_EQ(inMemory(), models) << refusal.name;
+        EXPECT_EQ(Read("Currencies/Dia"), dia) << refusal.name;
+        EXPECT_THAT(OpenPopups(), testing::ElementsAre("PostPopup")) << refusal.name;
+        EXPECT_TRUE(TryFind("PostInfo/Claim")) << refusal.name;
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(refusal.told)) << refusal.name;
+        Back();
+        EXPECT_TRUE(TryFind("MailList/Face")) << refusal.name;
+        Operator().SetClockOffset({});
+        // Nothing of the claim waits to go with a later write.
+        Get<ItemDataManager>().AddItemValue("item_dia", 1);
+        Settle();
+        Get<ItemDataManager>().UpdateTable(true);
+        Json expected = rows;
+        expected["consumable"]["dia"] = std::to_string(std::stoi(rows["consumable"]["dia"].get<std::string>()) + 1);
+        EXPECT_EQ(stored(), expected) << refusal.name;
+        Back();
+        ClaimAll();
+    }
+}
+
+TEST_F(LobbyTest, ARefusedClaimOfExperiencePaysNoLevelUp) {
+    ClaimAll();
+    Get<PlayerModel>().exp = 0;
+    Save();
+    const Json stored = StoredRow(TableNames::consumable);
+    Operator().SendMail({{"Lessons"}, {}, {{"item_exp", LevelData::Get().ExpList.at(3)}}});
+    OpenMailbox();
+    Tap("MailList/Face");
+    Settle();
+    Operator().FailCall(BackEndOperation::ReceivePost, 500);
+    Tap("PostInfo/Claim");
+    Settle();
+    // Closes the detail view, the level-up popup that waited behind it, and the mailbox.
+    for (int popups = 0; popups < 3 && !OpenPopups().empty(); ++popups) {
+        Back();
+        Wait(1);
+    }
+    EXPECT_EQ(Get<PlayerModel>().level, 1);
+    EXPECT_EQ(StoredRow(TableNames::consumable), stored);
 }
 
 TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {

@@ -17,8 +17,11 @@ namespace ww {
 /// An initialised client with a connection of its own, whose queued calls can be waited for.
 class TestDevice : public BackEndClient {
 public:
-    explicit TestDevice(const std::filesystem::path& serviceFile, const Options& options = {})
-        : BackEndClient(std::make_unique<EmbeddedServer>(std::make_shared<ServiceDatabase>(serviceFile), 1), options) {
+    /// The service keeps to `clock`, as the game's own does to the game's calendar.
+    explicit TestDevice(const std::filesystem::path& serviceFile, const Options& options = {},
+                        std::function<DateTime()> clock = Clock::SystemUtcNow)
+        : BackEndClient(std::make_unique<EmbeddedServer>(std::make_shared<ServiceDatabase>(serviceFile, clock), 1),
+                        options) {
         Initialize();
     }
 

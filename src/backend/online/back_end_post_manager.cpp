@@ -38,16 +38,25 @@ Promise<std::vector<NoticeData>> BackEndPostManager::GetNoticeDataList() {
 Promise<> BackEndPostManager::ReceiveMail(const std::string& inDate) {
     const auto post = std::find_if(_posts.begin(), _posts.end(),
                                    [&](const Json& listed) { return PlainText(listed.at("inDate")) == inDate; });
-    if (post == _posts.end()) return Promise<>::Rejected(Error(kReceiveFailure));
-    const Json items = post->at("items");
+    if (post == _posts.end())
+        return Promise<>::Rejected(
+            BackEndException(kReceiveFailure, BackEndAnswer::Failure(status::kNotFound, "the mail is not listed")));
+    const Json listed = *post;
     // A second claim fails here, before it has granted anything.
     _posts.erase(post);
 
-    const Grant grant = GrantPostItems(items);
+    // What waited to be written goes with the claim, and waits again if the claim is refused.
+    _items->QueueTables();
+    const BackEndTableManager::Checkpoint before = _tables->SaveCheckpoint();
+    const Grant grant = GrantPostItems(listed.at("items"));
     _items->QueueTables();
 
-    const Promise<> saved = _tables->ReceivePostWithTransaction(inDate, kReceiveFailure);
-    saved.Catch(this, [=, this] { _log->Log_Dic_StringAndInt(BackendLogTypes::PostReceiveLog_Fail, grant.reward); });
+    const Promise<> saved = _tables->ReceivePostWithTransaction(inDate, kReceiveFailure, before);
+    saved.Catch(this, [=, this] {
+        // The mail is the player's still, to be claimed again.
+        if (std::find(_posts.begin(), _posts.end(), listed) == _posts.end()) _posts.push_back(listed);
+        _log->Log_Dic_StringAndInt(BackendLogTypes::PostReceiveLog_Fail, grant.reward);
+    });
     return saved.Then(this, [=, this] {
         _signals->Fire(RewardDictionarySignal{grant.reward});
         for (const ItemCounts& contents : grant.opened) _signals->Fire(RewardDictionarySignal{contents});

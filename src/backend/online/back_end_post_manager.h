@@ -24,7 +24,8 @@ public:
     Promise<std::vector<MailData>> GetMailDataList();
     Promise<std::vector<NoticeData>> GetNoticeDataList();
     /// Claims a mail of the last list, and saves what it holds, its packages opened, in the same step: the mail stays
-    /// unless all of it is saved. Resolves then, and shows the rewards.
+    /// unless all of it is saved. Resolves then, and shows the rewards. A refusal rejects with a `BackEndException`,
+    /// and leaves the models, the mail and whatever waited to be written as they were.
     Promise<> ReceiveMail(const std::string& inDate);
 
     /// Marks the post as opened.

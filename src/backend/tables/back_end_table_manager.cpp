@@ -5,14 +5,31 @@
 
 #include "backend/reply.h"
 #include "backend/tables/default_config.h"
+#include "data/rogue_like_util.h"
 #include "data/sheet/rows.h"
+#include "engine/text/number_text.h"
 #include "services/client/back_end_extensions.h"
+#include "services/client/typed_value.h"
 
 namespace ww {
 namespace {
 
 Error NoRowError(const std::string& tableName) {
     return Error("일치하는 inDate가 없습니다. tableName: " + tableName);
+}
+
+std::optional<int> CountIn(const Json& cell) {
+    if (cell.is_number_integer()) return cell.get<int>();
+    return cell.is_string() ? TryParseInt(cell.get<std::string>()) : std::nullopt;
+}
+
+/// A column without what a change made of it: a count keeps whatever else it gained or lost meanwhile, as energy that
+/// refilled; anything else is as it was.
+Json TakenBack(const Json& was, const Json& became, const Json& now) {
+    const std::optional<int> before = CountIn(was), after = CountIn(became), present = CountIn(now);
+    if (!before || !after || !present) return was;
+    const int count = *present - (*after - *before);
+    return was.is_string() ? Json(std::to_string(count)) : Json(count);
 }
 
 }  // namespace
@@ -29,6 +46,7 @@ void BackEndTableManager::Initialize() {
         {TableNames::ranking, &container.Resolve<RankingModel>()},
         {TableNames::purchase, &container.Resolve<PurchaseModel>()},
     };
+    _equipment = &container.Resolve<EquipmentModel>();
     for (const std::string& tableName : _models.Keys()) ResetToDefaults(tableName);
 }
 
@@ -84,9 +102,7 @@ Promise<> BackEndTableManager::UpdateMyTable(const std::string& tableName, const
                                              bool isIgnoreQuit) {
     if (triedCount >= 1) _failedUpdate.reset();
     if (!_inDates.Contains(tableName)) return Promise<>::Rejected(NoRowError(tableName));
-    if (TransactionValue* queued = FindQueued(tableName))
-        for (const auto& column : param.items())
-            if (queued->param.contains(column.key())) queued->param[column.key()] = column.value();
+    RefreshQueued(tableName, param);
 
     const Reply reply;
     _client->UpdateRow(tableName, GetTableInDate(tableName), param, reply);
@@ -107,27 +123,15 @@ void BackEndTableManager::AddTransactionUpdate(const std::string& tableName, con
 Promise<> BackEndTableManager::RunTransactionWrite(int triedCount, Resume onResolveIfError, bool ignorePopup) {
     if (triedCount >= 1) _failedTransaction.clear();
     if (_transactionQueue.empty()) return Promise<>::Resolved();
-    const auto send = [this](const auto& values, auto done) { _client->TransactionWrite(values, std::move(done)); };
-    return SendTransaction(send, "TransactionErr", triedCount, onResolveIfError, ignorePopup);
-}
 
-Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure) {
-    const auto send = [this, postInDate](const auto& values, auto done) {
-        _client->ReceivePostItem(postInDate, values, std::move(done));
-    };
-    return SendTransaction(send, failure, 0, {}, false);
-}
-
-Promise<> BackEndTableManager::SendTransaction(const TransactionSender& send, const std::string& failure,
-                                               int triedCount, const Resume& onResolveIfError, bool ignorePopup) {
     // What is gathered from here on belongs to the next transaction.
     const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
     const Reply reply;
-    send(values, reply);
+    _client->TransactionWrite(values, reply);
     return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
         if (answer.IsSuccess()) return Promise<>::Resolved();
         if (!ignorePopup) _failedTransaction = values;
-        return FailWrite({failure, answer}, triedCount + 1, onResolveIfError, !ignorePopup, load);
+        return FailWrite({"TransactionErr", answer}, triedCount + 1, onResolveIfError, !ignorePopup, load);
     });
 }
 
@@ -138,6 +142,63 @@ void BackEndTableManager::Tell(const Failure& error, int triedCount, const Resum
         _unheardFailure = raise;
     else
         raise();
+}
+
+BackEndTableManager::Checkpoint BackEndTableManager::SaveCheckpoint() const {
+    Checkpoint checkpoint{.queue = _transactionQueue, .equipment = _equipment->equipmentList};
+    for (const ParamBase* model : _models.Values()) checkpoint.rows.push_back(model->GetParam());
+    return checkpoint;
+}
+
+Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
+                                                          const Checkpoint& before) {
+    // Taken now, so that a refusal leaves alone what changes while the claim is on its way.
+    const OrderedMap<std::string, Change> changed = ChangedSince(before);
+    const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
+    const Reply reply;
+    _client->ReceivePostItem(postInDate, values, reply);
+    return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
+        if (answer.IsSuccess()) return Promise<>::Resolved();
+        const BackEndException error(failure, answer);
+        // A load that began after the claim was sent has replaced the models already.
+        if (!load.Alive()) return Promise<>::Rejected(error);
+        Undo(changed, before);
+        if (RogueLikeUtil::IsServerMaintenance(error)) return FailWrite(error, 1, {}, true, load);
+        return Promise<>::Rejected(error);
+    });
+}
+
+OrderedMap<std::string, BackEndTableManager::Change> BackEndTableManager::ChangedSince(const Checkpoint& before) const {
+    OrderedMap<std::string, Change> changed;
+    for (int index = 0; index < _models.Count(); ++index) {
+        const auto& [tableName, model] = _models.EntryAt(index);
+        const Param now = model->GetParam();
+        Change change{Param::object(), Param::object()};
+        for (const auto& column : before.rows.at(index).items()) {
+            if (now.at(column.key()) == column.value()) continue;
+            change.was[column.key()] = column.value();
+            change.became[column.key()] = now.at(column.key());
+        }
+        if (!change.was.empty()) changed.Add(tableName, std::move(change));
+    }
+    return changed;
+}
+
+void BackEndTableManager::Undo(const OrderedMap<std::string, Change>& changed, const Checkpoint& before) {
+    // The updates gathered before the claim wait again, and those gathered since come after them.
+    for (const TransactionValue& since : std::exchange(_transactionQueue, before.queue))
+        AddTransactionUpdate(since.table, since.param);
+    for (const auto& [tableName, change] : changed) {
+        ParamBase& model = *_models.At(tableName);
+        const Param now = model.GetParam();
+        Param restored = Param::object();
+        for (const auto& [name, was] : change.was.items())
+            restored[name] = TakenBack(was, change.became.at(name), now.at(name));
+        model.SyncWithRow(TypedRow(restored));
+        // A claim only adds pieces, so those of before are as they were.
+        if (tableName == TableNames::equipment) _equipment->equipmentList = before.equipment;
+        RefreshQueued(tableName, restored);
+    }
 }
 
 Promise<> BackEndTableManager::FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve,
@@ -181,6 +242,12 @@ void BackEndTableManager::ResetToDefaults(const std::string& tableName) {
 TransactionValue* BackEndTableManager::FindQueued(const std::string& tableName) {
     const auto queued = std::ranges::find(_transactionQueue, tableName, &TransactionValue::table);
     return queued == _transactionQueue.end() ? nullptr : &*queued;
+}
+
+void BackEndTableManager::RefreshQueued(const std::string& tableName, const Param& param) {
+    if (TransactionValue* queued = FindQueued(tableName))
+        for (const auto& column : param.items())
+            if (queued->param.contains(column.key())) queued->param[column.key()] = column.value();
 }
 
 }  // namespace ww

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/models/equipment_model.h"
 #include "backend/models/param_base.h"
 #include "data/config/names.h"
 #include "engine/async/container.h"
@@ -26,6 +27,14 @@ public:
         Param param;
     };
 
+    /// The rows of the models and the gathered updates at one moment, for a claim that is refused to return to.
+    struct Checkpoint {
+        std::vector<Param> rows;
+        std::vector<TransactionValue> queue;
+        /// The pieces themselves, which cells and slots tell apart by pointer.
+        std::vector<EquipmentPtr> equipment;
+    };
+
     void Initialize() override;
     void Dispose() override { _inDates.Clear(); }
 
@@ -44,9 +53,13 @@ public:
     void AddTransactionUpdate(const std::string& tableName, const Param& param);
     /// Sends all that is gathered, to succeed or fail as one. Resolves at once when there is nothing.
     Promise<> RunTransactionWrite(int triedCount = 0, Resume onResolveIfError = {}, bool ignorePopup = false);
+    Checkpoint SaveCheckpoint() const;
     /// Claims the mail and sends all that is gathered with it, also when that is nothing: the service takes both or
-    /// neither. Fails as a transaction does, but with the message `failure`.
-    Promise<> ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure);
+    /// neither. A refusal rejects with the message `failure`, and puts back what the claim changed since `before`: the
+    /// models' columns, and the updates that were gathered then, which wait again for the next transaction. Only a
+    /// maintenance or a blocked account also reaches `OnUpdateErrorAction`.
+    Promise<> ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
+                                         const Checkpoint& before);
 
     /// `UpdateMyTable` and `AddTransactionUpdate` with the present values of the table's own model.
     Promise<> WriteColumns(const std::string& tableName, const std::vector<std::string>& columns);
@@ -69,12 +82,14 @@ public:
     Event<> OnReload;
 
 private:
-    using TransactionSender =
-        std::function<void(const std::vector<TransactionValue>&, std::function<void(const BackEndAnswer&)>)>;
+    /// Of one table, the columns that differ from a checkpoint: as they were there, and as they became.
+    struct Change {
+        Param was;
+        Param became;
+    };
 
-    /// Sends the gathered updates through `send`.
-    Promise<> SendTransaction(const TransactionSender& send, const std::string& failure, int triedCount,
-                              const Resume& onResolveIfError, bool ignorePopup);
+    OrderedMap<std::string, Change> ChangedSince(const Checkpoint& before) const;
+    void Undo(const OrderedMap<std::string, Change>& changed, const Checkpoint& before);
     Promise<> FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve, bool tell,
                         const Lifetime& load);
     /// Raises the hook now, or for the first handler to come.
@@ -83,9 +98,12 @@ private:
     Promise<> LoadTable(const std::string& tableName);
     void ResetToDefaults(const std::string& tableName);
     TransactionValue* FindQueued(const std::string& tableName);
+    /// The columns of `param` that wait for a transaction take its values.
+    void RefreshQueued(const std::string& tableName, const Param& param);
 
     Inject<BackEndClient> _client;
     OrderedMap<std::string, ParamBase*> _models;
+    EquipmentModel* _equipment = nullptr;
     OrderedMap<std::string, std::string> _inDates;
     std::vector<std::string> _emptyTables;
     std::vector<TransactionValue> _transactionQueue;

@@ -3,9 +3,11 @@
 #include "backend/online/back_end_post_manager.h"
 #include "data/item/item_util.h"
 #include "engine/text/localized_text.h"
+#include "engine/text/number_text.h"
 #include "lobby/mail/post_cells.h"
 #include "lobby/system/loading_view.h"
 #include "lobby/widgets/quick_generate_scroll_view.h"
+#include "services/client/answer.h"
 
 namespace ww {
 
@@ -121,10 +123,25 @@ void PostPopup::Open(const OnPressedPostCellSignal& post) {
 
 void PostPopup::Receive(const OnPressedPostReceiveSignal& signal) {
     _loadingView->Show();
-    _post->ReceiveMail(signal.indate).Finally(this, [this] { _loadingView->Hide(); }).Then(this, [this] {
-        _postInfoPopupView->OnPressedBackKey();
-        Init(PostHeaderType::Mail);
-    });
+    _post->ReceiveMail(signal.indate)
+        .Finally(this, [this] { _loadingView->Hide(); })
+        .Then(this,
+              [this] {
+                  _postInfoPopupView->OnPressedBackKey();
+                  Init(PostHeaderType::Mail);
+              })
+        .Catch(this, &PostPopup::OnReceiveFailed);
+}
+
+void PostPopup::OnReceiveFailed(const std::exception_ptr& failure) {
+    if (!failure) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BackEndException& refusal) {
+        // The mail and its detail view stay, for another try.
+        const bool isGone = IntOrZero(refusal.StatusCode) == status::kNotFound;
+        _signalBus->Fire(isGone ? SystemSignal{"system_PostGone"} : kNetworkErrorSignal);
+    }
 }
 
 }  // namespace ww

@@ -57,6 +57,8 @@ private:
     void ShowEmptyText(PostHeaderType tab, bool isEmpty);
     void Open(const OnPressedPostCellSignal& post);
     void Receive(const OnPressedPostReceiveSignal& signal);
+    /// Tells the player of a refused claim; other errors go on.
+    void OnReceiveFailed(const std::exception_ptr& failure);
 
     PopupTabs _tabs;
     Ref<MailScrollView> _mailScrollView;

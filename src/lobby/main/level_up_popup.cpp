@@ -58,7 +58,10 @@ void LevelUpPopup::ShowDone() {
 void LevelUpPopup::HideWill() {
     PopupBase2::HideWill();
     if (_itemDic.Empty()) return;
-    _items->AddItemValues(std::exchange(_itemDic, {}));
+    const ItemCounts rewards = std::exchange(_itemDic, {});
+    // Levels taken back while it was shown, as by a mail claim that the service refused, earn nothing.
+    if (_player->level <= _level) return;
+    _items->AddItemValues(rewards);
     _tables->QueueColumns(TableNames::player, {PlayerParam::level});
     _quests->SetAchievementValue(AchievementType::UserLevel, _player->level, false);
 
