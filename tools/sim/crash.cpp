@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <thread>
 
 #include <fcntl.h>
@@ -91,6 +92,7 @@ public:
         fs::create_directories(data);
         RandomStream random(static_cast<uint64_t>(_seed));
         int rounds = 0, lost = 0, torn = 0, acknowledged = 0, errors = 0;
+        std::map<std::string, int> acknowledgedBy;
         const auto stateNow = [&] { return fs::exists(serviceFile) ? ReadServiceState(serviceFile) : ServiceState(); };
         try {
             for (ServiceState before = stateNow(); rounds < _rounds && errors == 0; ++rounds) {
@@ -118,16 +120,20 @@ public:
                 lost += check.lost;
                 torn += check.torn;
                 acknowledged += check.acknowledged;
+                for (const auto& [operation, count] : check.acknowledgedBy) acknowledgedBy[operation] += count;
                 before = std::move(after);
             }
         } catch (const std::exception& error) {
             ++errors;
             fmt::print("round {}: {}\n", rounds + 1, error.what());
         }
-        fmt::print(
-            "{}\n",
-            Json{{"rounds", rounds}, {"lost", lost}, {"torn", torn}, {"acknowledged", acknowledged}, {"errors", errors}}
-                .dump());
+        fmt::print("{}\n", Json{{"rounds", rounds},
+                                {"lost", lost},
+                                {"torn", torn},
+                                {"acknowledged", acknowledged},
+                                {"acknowledgedBy", acknowledgedBy},
+                                {"errors", errors}}
+                               .dump());
         return lost + torn + errors > 0 ? 1 : 0;
     }
 
