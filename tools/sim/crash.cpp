@@ -11,9 +11,13 @@
 #include <unistd.h>
 
 #include "backend/back_end_installer.h"
+#include "backend/shipped_service_content.h"
+#include "driver/game_driver.h"
 #include "driver/temp_folder.h"
 #include "driver/write_journal.h"
 #include "engine/core/random.h"
+#include "services/embedded/service_database.h"
+#include "services/embedded/service_operator.h"
 #include "sim/command.h"
 
 namespace ww::sim {
@@ -26,6 +30,13 @@ using Seconds = std::chrono::duration<double>;
 constexpr float kEarliestKill = 0.2f, kLatestKill = 3.f;
 /// More than a child can do before its kill.
 constexpr int kChildActions = 100'000'000;
+
+/// As an operator would, sends every player one of the shipped welcome letters, dated on the children's calendar.
+void SendMail(const fs::path& serviceFile, RandomStream& random) {
+    const std::vector<ServiceMail> letters = ShippedServiceContent().welcomeMail;
+    ServiceDatabase database(serviceFile, [] { return GameDriver::FirstMoment(); });
+    ServiceOperator(database).SendMail(letters.at(random.Range(0, static_cast<int>(letters.size()))));
+}
 
 /// A child process that plays at random on a data folder, with its output in a file.
 class Child {
@@ -96,6 +107,11 @@ public:
         const auto stateNow = [&] { return fs::exists(serviceFile) ? ReadServiceState(serviceFile) : ServiceState(); };
         try {
             for (ServiceState before = stateNow(); rounds < _rounds && errors == 0; ++rounds) {
+                // So that there is always something to claim.
+                if (before.mail.empty() && fs::exists(serviceFile)) {
+                    SendMail(serviceFile, random);
+                    before = stateNow();
+                }
                 const int seed = random.Range(1, 1'000'000'000);
                 const Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
                 fs::remove(journal);
