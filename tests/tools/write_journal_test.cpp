@@ -32,25 +32,40 @@ protected:
                 {{"updates", {Update("consumable", kPurse, {{"dia", 1}}), Update("player", kPlayer, {{"exp", 99}})}}});
             const uint64_t energy = send(Op::UpdateRow, Update("consumable", kPurse, {{"energy", 5}}));
             const uint64_t claim = send(Op::ReceivePost, {{"inDate", "mail-1"}});
+            const uint64_t refusedClaim =
+                send(Op::ReceivePost,
+                     {{"inDate", "mail-3"},
+                      {"updates",
+                       {Update("consumable", kPurse, {{"gold", 150}}), Update("player", kPlayer, {{"level", 3}})}}});
             journal.Sent(Op::GetRow, {{"table", "consumable"}});
             journal.Answered(gold, BackEndAnswer::Success());
             journal.Answered(failed, BackEndAnswer::Failure(status::kServerError, "refused"));
             journal.Answered(energy, BackEndAnswer::Success());
             journal.Answered(claim, BackEndAnswer::Success());
-            // In flight at the kill: a later energy, a transaction, and a claim that writes what the mail holds.
+            journal.Answered(refusedClaim, BackEndAnswer::Failure(status::kNotFound, "refused"));
+            // In flight at the kill: a later energy, a transaction, and a claim that writes what the mail holds, which
+            // is also some of what the refused claim held.
             send(Op::UpdateRow, Update("consumable", kPurse, {{"energy", 9}}));
             send(Op::Transaction,
                  {{"updates", {Update("consumable", kPurse, {{"dia", 7}}), Update("player", kPlayer, {{"exp", 10}})}}});
             send(Op::ReceivePost, {{"inDate", "mail-2"}, {"updates", {Update("consumable", kPurse, {{"gold", 150}})}}});
         }
-        std::ofstream(file, std::ios::app) << R"({"sent":8,"operation":"UpdateRow","argum)";
+        std::ofstream(file, std::ios::app) << R"({"sent":9,"operation":"UpdateRow","argum)";
 
         before.rows[{"consumable", kPurse}] = {{"gold", 0}, {"dia", 3}, {"energy", 0}};
-        before.rows[{"player", kPlayer}] = {{"exp", 2}};
-        before.mail = {"mail-1", "mail-2"};
+        before.rows[{"player", kPlayer}] = {{"exp", 2}, {"level", 1}};
+        before.mail = {"mail-1", "mail-2", "mail-3"};
     }
 
     JournalCheck Check() { return CheckJournal(ReadJournal(file), before, after); }
+    /// With the purse, the player and the mail that can still be claimed as they are after the kill.
+    JournalCheck CheckAfter(const Json& purse, const Json& player, const std::set<std::string>& mail) {
+        after = before;
+        after.rows[{"consumable", kPurse}] = purse;
+        after.rows[{"player", kPlayer}] = player;
+        after.mail = mail;
+        return Check();
+    }
 
     TempFolder folder;
     std::filesystem::path file = folder / "journal";
@@ -64,28 +79,71 @@ TEST_F(Journal, PassesEveryStateThatTheWritesCanHaveLeft) {
         std::set<std::string> mail;
     };
     const Case cases[] = {
-        {"nothing in flight", {{"gold", 100}, {"dia", 3}, {"energy", 5}}, {{"exp", 2}}, {"mail-2"}},
-        {"the later energy", {{"gold", 100}, {"dia", 3}, {"energy", 9}}, {{"exp", 2}}, {"mail-2"}},
-        {"the energy and the transaction", {{"gold", 100}, {"dia", 7}, {"energy", 9}}, {{"exp", 10}}, {"mail-2"}},
-        {"everything", {{"gold", 150}, {"dia", 7}, {"energy", 9}}, {{"exp", 10}}, {}},
+        {"nothing in flight",
+         {{"gold", 100}, {"dia", 3}, {"energy", 5}},
+         {{"exp", 2}, {"level", 1}},
+         {"mail-2", "mail-3"}},
+        {"the later energy",
+         {{"gold", 100}, {"dia", 3}, {"energy", 9}},
+         {{"exp", 2}, {"level", 1}},
+         {"mail-2", "mail-3"}},
+        {"the energy and the transaction",
+         {{"gold", 100}, {"dia", 7}, {"energy", 9}},
+         {{"exp", 10}, {"level", 1}},
+         {"mail-2", "mail-3"}},
+        {"everything", {{"gold", 150}, {"dia", 7}, {"energy", 9}}, {{"exp", 10}, {"level", 1}}, {"mail-3"}},
     };
     for (const Case& state : cases) {
-        after = before;
-        after.rows[{"consumable", kPurse}] = state.purse;
-        after.rows[{"player", kPlayer}] = state.player;
-        after.mail = state.mail;
-        const JournalCheck check = Check();
+        const JournalCheck check = CheckAfter(state.purse, state.player, state.mail);
         EXPECT_EQ(check.lost, 0) << state.served << ": " << testing::PrintToString(check.findings);
         EXPECT_EQ(check.torn, 0) << state.served << ": " << testing::PrintToString(check.findings);
         EXPECT_EQ(check.acknowledged, 3);
+        EXPECT_EQ(check.acknowledgedBy, (std::map<std::string, int>{{"ReceivePost", 1}, {"UpdateRow", 2}}));
+    }
+}
+
+TEST_F(Journal, FindsWhatShowsOfARefusedWrite) {
+    struct Case {
+        const char* shown;
+        Json purse, player;
+        std::set<std::string> mail;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"half of the refused transaction",
+         {{"gold", 100}, {"dia", 3}, {"energy", 5}},
+         {{"exp", 99}, {"level", 1}},
+         {"mail-2", "mail-3"},
+         "torn: Transaction 2: refused, but player.exp written"},
+        {"all of the refused transaction",
+         {{"gold", 100}, {"dia", 1}, {"energy", 5}},
+         {{"exp", 99}, {"level", 1}},
+         {"mail-2", "mail-3"},
+         "torn: Transaction 2: refused, but consumable.dia, player.exp written"},
+        {"the mail of the refused claim gone",
+         {{"gold", 100}, {"dia", 3}, {"energy", 5}},
+         {{"exp", 2}, {"level", 1}},
+         {"mail-2"},
+         "torn: ReceivePost 5: refused, but the mail written"},
+        {"a row of the refused claim",
+         {{"gold", 100}, {"dia", 3}, {"energy", 5}},
+         {{"exp", 2}, {"level", 3}},
+         {"mail-2", "mail-3"},
+         "torn: ReceivePost 5: refused, but player.level written"},
+    };
+    for (const Case& state : cases) {
+        const JournalCheck check = CheckAfter(state.purse, state.player, state.mail);
+        EXPECT_EQ(check.torn, 1) << state.shown << ": " << testing::PrintToString(check.findings);
+        EXPECT_EQ(check.lost, 0) << state.shown << ": " << testing::PrintToString(check.findings);
+        EXPECT_THAT(check.findings, Contains(state.finding)) << state.shown;
     }
 }
 
 TEST_F(Journal, FindsALostWriteAClaimThatCameBackAndTornWrites) {
     after = before;
     after.rows[{"consumable", kPurse}] = {{"gold", 0}, {"dia", 3}, {"energy", 5}};
-    after.rows[{"player", kPlayer}] = {{"exp", 10}};
-    after.mail = {"mail-1"};
+    after.rows[{"player", kPlayer}] = {{"exp", 10}, {"level", 1}};
+    after.mail = {"mail-1", "mail-3"};
     const JournalCheck check = Check();
     EXPECT_EQ(check.lost, 2);
     EXPECT_EQ(check.torn, 2);
@@ -101,7 +159,7 @@ TEST_F(Journal, FindsAcknowledgedRowsThatAreGone) {
     after = before;
     after.rows.erase({"player", kPlayer});
     after.rows.erase({"consumable", kPurse});
-    after.mail = {"mail-2"};
+    after.mail = {"mail-2", "mail-3"};
     EXPECT_EQ(Check().lost, 2);
 }
 

@@ -92,9 +92,13 @@ public:
         std::map<std::pair<std::string, std::string>, int> logged;
         for (size_t index = 0; index < _journal.size(); ++index) {
             const JournalWrite& write = _journal[index];
-            if (write.outcome == JournalWrite::Failed) continue;
+            if (write.outcome == JournalWrite::Failed) {
+                CheckNoneShows(index);
+                continue;
+            }
             if (write.outcome == JournalWrite::Succeeded) {
                 ++_check.acknowledged;
+                ++_check.acknowledgedBy[ToString(write.operation)];
                 CheckKept(index);
                 if (write.operation == Op::InsertLog)
                     ++logged[{write.arguments.at("kind").get<std::string>(), Canonical(write.arguments.at("columns"))}];
@@ -194,10 +198,14 @@ private:
             return Lose(index, "no player has the nickname");
     }
 
-    /// A write that may have been served shows either all of its values or none, where no later write hides them. A
-    /// claim's mail counts as one of them.
-    void CheckWhole(size_t index) {
+    struct Shown {
+        /// The columns that hold the write's values, and those that hold neither them nor those of a later write.
         std::vector<std::string> applied, missing;
+    };
+
+    /// A claim's mail counts as one of its columns, which it applied when the mail is gone.
+    Shown ShownOf(size_t index) const {
+        Shown shown;
         for (const Part& part : _parts[index]) {
             const Json* row = RowAfter(part.cell);
             if (!row) continue;
@@ -205,16 +213,33 @@ private:
             if (WrittenLater(index, part.cell, value)) continue;
             const auto& [table, inDate, column] = part.cell;
             if (value != part.value)
-                missing.push_back(fmt::format("{}.{}", table, column));
+                shown.missing.push_back(fmt::format("{}.{}", table, column));
             else if (!HeldBefore(index, part.cell, part.value))
-                applied.push_back(fmt::format("{}.{}", table, column));
+                shown.applied.push_back(fmt::format("{}.{}", table, column));
         }
-        if (const auto mail = SoleClaim(index)) (_after.mail.contains(*mail) ? missing : applied).push_back("the mail");
-        if (applied.empty() || missing.empty()) return;
+        // A withdrawal takes the player's mail with it.
+        if (const auto mail = SoleClaim(index); mail && !SentLater(index, {Op::Withdraw}))
+            (_after.mail.contains(*mail) ? shown.missing : shown.applied).push_back("the mail");
+        return shown;
+    }
+
+    void Tear(size_t index, const std::string& how) {
         ++_check.torn;
         const JournalWrite& write = _journal[index];
-        _check.findings.push_back(fmt::format("torn: {} {}: {} written, {} not", ToString(write.operation), write.sent,
-                                              fmt::join(applied, ", "), fmt::join(missing, ", ")));
+        _check.findings.push_back(fmt::format("torn: {} {}: {}", ToString(write.operation), write.sent, how));
+    }
+
+    /// A write that may have been served shows either all of its values or none, where no later write hides them.
+    void CheckWhole(size_t index) {
+        const auto [applied, missing] = ShownOf(index);
+        if (!applied.empty() && !missing.empty())
+            Tear(index, fmt::format("{} written, {} not", fmt::join(applied, ", "), fmt::join(missing, ", ")));
+    }
+
+    /// Nothing of a refused write shows, where no later write hides it.
+    void CheckNoneShows(size_t index) {
+        if (const auto applied = ShownOf(index).applied; !applied.empty())
+            Tear(index, fmt::format("refused, but {} written", fmt::join(applied, ", ")));
     }
 
     const std::vector<JournalWrite>& _journal;

@@ -65,10 +65,13 @@ ServiceState ReadServiceState(const std::filesystem::path& serviceFile);
 struct JournalCheck {
     /// Acknowledged writes of which something is missing.
     int lost = 0;
-    /// Writes of which some columns hold their values while others hold neither theirs nor those of a later write; the
-    /// mail of a claim counts as a column.
+    /// Writes that show otherwise than all or nothing of what their answers said: of one that may have been served,
+    /// some columns hold their values while others hold neither theirs nor those of a later write; of a refused one,
+    /// anything at all. The mail of a claim counts as a column, which is gone when the claim was served.
     int torn = 0;
     int acknowledged = 0;
+    /// By the name of the request.
+    std::map<std::string, int> acknowledgedBy;
     std::vector<std::string> findings;
 };
 

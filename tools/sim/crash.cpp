@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <thread>
 
 #include <fcntl.h>
@@ -10,9 +11,13 @@
 #include <unistd.h>
 
 #include "backend/back_end_installer.h"
+#include "backend/shipped_service_content.h"
+#include "driver/game_driver.h"
 #include "driver/temp_folder.h"
 #include "driver/write_journal.h"
 #include "engine/core/random.h"
+#include "services/embedded/service_database.h"
+#include "services/embedded/service_operator.h"
 #include "sim/command.h"
 
 namespace ww::sim {
@@ -25,6 +30,13 @@ using Seconds = std::chrono::duration<double>;
 constexpr float kEarliestKill = 0.2f, kLatestKill = 3.f;
 /// More than a child can do before its kill.
 constexpr int kChildActions = 100'000'000;
+
+/// As an operator would, sends every player one of the shipped welcome letters, dated on the children's calendar.
+void SendMail(const fs::path& serviceFile, RandomStream& random) {
+    const std::vector<ServiceMail> letters = ShippedServiceContent().welcomeMail;
+    ServiceDatabase database(serviceFile, [] { return GameDriver::FirstMoment(); });
+    ServiceOperator(database).SendMail(letters.at(random.Range(0, static_cast<int>(letters.size()))));
+}
 
 /// A child process that plays at random on a data folder, with its output in a file.
 class Child {
@@ -91,9 +103,15 @@ public:
         fs::create_directories(data);
         RandomStream random(static_cast<uint64_t>(_seed));
         int rounds = 0, lost = 0, torn = 0, acknowledged = 0, errors = 0;
+        std::map<std::string, int> acknowledgedBy;
         const auto stateNow = [&] { return fs::exists(serviceFile) ? ReadServiceState(serviceFile) : ServiceState(); };
         try {
             for (ServiceState before = stateNow(); rounds < _rounds && errors == 0; ++rounds) {
+                // So that there is always something to claim.
+                if (before.mail.empty() && fs::exists(serviceFile)) {
+                    SendMail(serviceFile, random);
+                    before = stateNow();
+                }
                 const int seed = random.Range(1, 1'000'000'000);
                 const Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
                 fs::remove(journal);
@@ -118,16 +136,20 @@ public:
                 lost += check.lost;
                 torn += check.torn;
                 acknowledged += check.acknowledged;
+                for (const auto& [operation, count] : check.acknowledgedBy) acknowledgedBy[operation] += count;
                 before = std::move(after);
             }
         } catch (const std::exception& error) {
             ++errors;
             fmt::print("round {}: {}\n", rounds + 1, error.what());
         }
-        fmt::print(
-            "{}\n",
-            Json{{"rounds", rounds}, {"lost", lost}, {"torn", torn}, {"acknowledged", acknowledged}, {"errors", errors}}
-                .dump());
+        fmt::print("{}\n", Json{{"rounds", rounds},
+                                {"lost", lost},
+                                {"torn", torn},
+                                {"acknowledged", acknowledged},
+                                {"acknowledgedBy", acknowledgedBy},
+                                {"errors", errors}}
+                               .dump());
         return lost + torn + errors > 0 ? 1 : 0;
     }
 

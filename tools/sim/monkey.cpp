@@ -6,6 +6,7 @@
 #include "backend/models/consumable_model.h"
 #include "backend/models/player_model.h"
 #include "backend/tables/back_end_table_manager.h"
+#include "battle/entity/player.h"
 #include "battle/flow/game_management.h"
 #include "battle/hud/in_game_ui_manager.h"
 #include "battle/item/drops.h"
@@ -35,6 +36,31 @@ constexpr int kActionsToSeeEverything = 100'000;
 constexpr const char* kFarNewerVersion = "999.0.0";
 /// Enough for a level or two early in a battle.
 constexpr float kExperienceDropped = 30;
+/// Of the favoured actions in a battle that goes on, one in this many fells the hero; the others play on.
+constexpr int kTurnsToFall = 2;
+
+/// The steps of the roads where the game writes most: a mail's claim, a purchase in the store, and a battle from its
+/// start to its end; and of those that lead there: the sign-in, and the popups that greet the player in the lobby.
+constexpr const char* kFavoured[] = {"BattleTab/Mail",
+                                     "MailList/Face",
+                                     "PostInfo/Claim",
+                                     "TabStrip/Store",
+                                     "GoldOffers/Gold",
+                                     "DailyShop/Offer",
+                                     "TabStrip/Battle",
+                                     "BattleTab/BattleButton",
+                                     "Pause/Resume",
+                                     "GiveUp",
+                                     "Result/Exit",
+                                     "Guest",
+                                     "GuestLoginPopup/Agree",
+                                     "Terms/Checkbox",
+                                     "Privacy/Checkbox",
+                                     "TermsPopup/Agree",
+                                     "NicknamePopup/Ok",
+                                     "DailyAttendancePopup/Claim",
+                                     "DailyAttendancePopup/Close",
+                                     "RewardPopup/Panel"};
 
 /// What the service's operator, or the network, can do for a while.
 WW_ENUM(Trouble, None, Maintenance, Offline, ForcedUpdate);
@@ -49,14 +75,22 @@ public:
           _random(seed),
           _faults(faults) {
         if (watcher) _driver.Watch(watcher);
+        // A game that was killed on these saves may have left behind a trouble, which it would have ended after a
+        // while, and a slow service, which would hold the sign-in up for most of a short run.
+        if (!dataFolder.empty()) {
+            for (const Trouble trouble : EnumValues<Trouble>()) MakeTrouble(trouble, false);
+            _driver.Operator().SetLatency({});
+        }
         _driver.Start();
     }
 
     void Act() {
         static constexpr std::pair<int, void (Monkey::*)()> kActions[] = {
-            {695, &Monkey::TapControl}, {40, &Monkey::TapTwice}, {60, &Monkey::TapAnywhere}, {50, &Monkey::Drag},
-            {50, &Monkey::Back},        {60, &Monkey::Linger},   {15, &Monkey::Type},        {8, &Monkey::SkipTime},
-            {4, &Monkey::Windfall},     {10, &Monkey::Sabotage}, {5, &Monkey::Steer},        {3, &Monkey::Restart}};
+            {445, &Monkey::TapControl}, {250, &Monkey::TapFavoured}, {40, &Monkey::TapTwice},
+            {60, &Monkey::TapAnywhere}, {50, &Monkey::Drag},         {50, &Monkey::Back},
+            {60, &Monkey::Linger},      {15, &Monkey::Type},         {8, &Monkey::SkipTime},
+            {4, &Monkey::Windfall},     {10, &Monkey::Sabotage},     {5, &Monkey::Steer},
+            {3, &Monkey::Restart}};
         int roll = _random.Range(0, 1000);
         const auto* action = kActions;
         while ((roll -= action->first) >= 0) ++action;
@@ -103,14 +137,30 @@ private:
         Ref<Object> control;
         _driver.WaitUntil([&] { return static_cast<bool>(control = AnyControl()); }, "anything to tap",
                           kSecondsToOffer);
-        Note(fmt::format("tap {} x{}", control->Path(), times));
-        const Vec2 point = RectTransform::Of(*control).ScreenRect().Centre();
-        const bool isField = static_cast<bool>(control->Get<InputField>());
+        TapOn(*control, times);
+    }
+    void TapOn(Object& control, int times) {
+        Note(fmt::format("tap {} x{}", control.Path(), times));
+        const Vec2 point = RectTransform::Of(control).ScreenRect().Centre();
+        const bool isField = static_cast<bool>(control.Get<InputField>());
         for (int i = 0; i < times; ++i) _driver.TapAt(point);
         if (isField) Type();
     }
     void TapControl() { Tap(1); }
     void TapTwice() { Tap(2); }
+
+    /// A step on one of the roads that write most, when one is in reach. A battle that goes on is played on, until a
+    /// blow fells the hero now and then, so that the battle ends and its results are written.
+    void TapFavoured() {
+        std::vector<Ref<Object>> steps;
+        for (const char* path : kFavoured)
+            if (Ref<Object> step = _driver.TryFind(path); step && _driver.Reachable(*step)) steps.push_back(step);
+        if (!steps.empty()) return TapOn(*steps[_random.Range(0, static_cast<int>(steps.size()))], 1);
+        if (!IsPlaying() || !Battle().CanPlay) return TapControl();
+        if (_random.Range(0, kTurnsToFall) > 0) return Linger();
+        Note("fell the hero");
+        Battle().player->Damaged({.damage = 1, .damageID = DamageInfo::kUnblockableID, .cause = DamageCause::Fatal});
+    }
 
     void TapAnywhere() {
         const Vec2 point = AnyPoint();
