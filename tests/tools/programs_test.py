@@ -120,7 +120,9 @@ class Game(ProgramTest):
         # The file that is damaged, or the one in the way of the data folder, and what a player must be told of it.
         cases = {"preferences.db": ("The settings file cannot be opened:", "It holds the game's settings",
                                     "The file was left as it was.", "To start with fresh settings, move the file",
-                                    "설정 파일을 열 수 없습니다.", "파일은 바꾸지 않고 그대로 두었습니다."),
+                                    "It will then use your system's language", "accept\nthe terms once more",
+                                    "설정 파일을 열 수 없습니다.", "파일은 바꾸지 않고 그대로 두었습니다.",
+                                    "게임은 시스템 언어로 표시되며"),
                  "device.db": ("The device file cannot be opened:", "your sign-in", "The file was left as it was.",
                                "move the file to another folder", "sign in once more", "기기 파일을 열 수 없습니다.",
                                "다시 로그인해 주세요."),
