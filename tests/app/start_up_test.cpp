@@ -14,6 +14,7 @@ namespace ww {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Op = BackEndOperation;
 
@@ -74,6 +75,20 @@ TEST_F(GameTest, ANewPlayerAgreesToTheTermsChoosesANameAndIsKnownNextTime) {
     Start();
     WaitForArrival("MainScene");
     EXPECT_EQ(Get<BackEndClient>().UserNickName(), "xy");
+}
+
+TEST_F(GameTest, TheGuestNoticeSpeaksOfLinkingOnlyWhereAGuestCanLink) {
+    for (const auto& [platform, links] :
+         {std::pair(Platform::Desktop, false), std::pair(Platform::IOS, false), std::pair(Platform::Android, true)}) {
+        Restart();
+        Device::Get().platform = platform;
+        Start();
+        Tap("Guest");
+        WaitForPopup("GuestLoginPopup");
+        const std::string notice = Read("GuestLoginPopup/Message");
+        EXPECT_THAT(notice, HasSubstr("is lost with the game's data.")) << ToString(platform);
+        EXPECT_EQ(notice.find("link an account") != std::string::npos, links) << ToString(platform);
+    }
 }
 
 TEST_F(StartUpTest, OffersThePlatformsButtonUnlessTheDeviceBelongsToAGuest) {

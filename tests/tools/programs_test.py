@@ -8,6 +8,8 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+from types import SimpleNamespace
+from unittest import mock
 
 BIN = Path(sys.argv.pop(1))
 
@@ -42,18 +44,40 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(server.terminate)
         return ":" + server.stdout.readline().strip()
 
-    def await_window(self, display, title, program):
-        """The id of a window with this title. Found in the window tree, since xdotool misreads titles in UTF-8."""
-        for _ in range(600):
-            if program.poll() is not None:
-                break
-            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.environment(display), text=True,
-                                  stdout=subprocess.PIPE, check=True).stdout
-            for line in tree.splitlines():
-                if f'"{title}"' in line:
-                    return line.split()[0]
+    def await_window(self, display, title, program, timeout=60):
+        """The id of a window with this title. Found in the window tree, since xdotool misreads titles in UTF-8. A window
+        that goes away while the tree is walked fails the walk, which is then only tried again."""
+        deadline, complaint = time.monotonic() + timeout, ""
+        while time.monotonic() < deadline and program.poll() is None:
+            walk = subprocess.run(["xwininfo", "-root", "-tree"], env=self.environment(display), text=True,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            if walk.returncode == 0:
+                for line in walk.stdout.splitlines():
+                    if f'"{title}"' in line:
+                        return line.split()[0]
+            complaint = walk.stderr.strip()
             time.sleep(0.1)
-        self.fail(f"no window {title}")
+        self.fail(f"no window {title}" + (f" (the last walk of the window tree: {complaint})" if complaint else ""))
+
+
+class WindowWait(ProgramTest):
+    """The wait for a window, against a stand-in for the walk of the window tree."""
+
+    def walker(self, script):
+        self.write("bin/xwininfo", f"#!/bin/sh\n{script}\n")
+        (self.folder / "bin/xwininfo").chmod(0o755)
+        return mock.patch.dict(os.environ, PATH=f"{self.folder / 'bin'}{os.pathsep}{os.environ['PATH']}")
+
+    def test_a_walk_that_fails_is_tried_again_until_the_deadline(self):
+        running = SimpleNamespace(poll=lambda: None)
+        title = "Wickward cannot start"
+        bad_window = 'echo "X Error of failed request:  BadWindow (invalid Window parameter)" >&2; exit 1'
+        box = f'echo \'     0x600007 "{title}": ("wickward" "wickward")  440x180+100+390  +100+390\''
+        # The first walk meets a window that goes away, as a tooltip or a fading popup does.
+        with self.walker(f'[ -e "{self.folder}/walked" ] && {box} && exit 0\n: > "{self.folder}/walked"; {bad_window}'):
+            self.assertEqual(self.await_window(":0", title, running), "0x600007")
+        with self.walker(bad_window), self.assertRaisesRegex(self.failureException, "no window .*BadWindow"):
+            self.await_window(":0", title, running, timeout=0.5)
 
 
 class Game(ProgramTest):
@@ -96,7 +120,9 @@ class Game(ProgramTest):
         # The file that is damaged, or the one in the way of the data folder, and what a player must be told of it.
         cases = {"preferences.db": ("The settings file cannot be opened:", "It holds the game's settings",
                                     "The file was left as it was.", "To start with fresh settings, move the file",
-                                    "설정 파일을 열 수 없습니다.", "파일은 바꾸지 않고 그대로 두었습니다."),
+                                    "It will then use your system's language", "accept\nthe terms once more",
+                                    "설정 파일을 열 수 없습니다.", "파일은 바꾸지 않고 그대로 두었습니다.",
+                                    "게임은 시스템 언어로 표시되며"),
                  "device.db": ("The device file cannot be opened:", "your sign-in", "The file was left as it was.",
                                "move the file to another folder", "sign in once more", "기기 파일을 열 수 없습니다.",
                                "다시 로그인해 주세요."),

@@ -4,7 +4,6 @@
 #include "app/start_up/start_up_chains.h"
 #include "backend/ads/attribution_service.h"
 #include "engine/core/log.h"
-#include "engine/device/device.h"
 #include "foundation/ui/scene_changer.h"
 #include "lobby/account/login_fail_popup.h"
 #include "services/client/back_end_client.h"
@@ -14,17 +13,6 @@ namespace {
 
 constexpr int kInitAttempts = 10;
 constexpr float kInitRetryDelay = 0.2f;
-
-LoginType PlatformLoginType() {
-    switch (Device::Get().platform) {
-        case Platform::Android:
-            return LoginType::GooglePlay;
-        case Platform::IOS:
-            return LoginType::Apple;
-        default:
-            return LoginType::None;
-    }
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "data/config/global_value.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
+#include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "services/client/back_end_client.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::string_view kLastLoginTypeKey = "LastLoginType";
 constexpr std::string_view kCreatedAccountKey = "VL_CreatedAccount";
+/// The only kind of account that a guest account is linked to.
+constexpr LoginType kLinkedKind = LoginType::GooglePlay;
 
 Promise<> Unsupported() {
     return Promise<>::Rejected(Error("Is not supported device!"));
@@ -25,6 +28,17 @@ bool SaysTokenIsVoid(const BackEndAnswer& answer) {
 }
 
 }  // namespace
+
+LoginType PlatformLoginType() {
+    switch (Device::Get().platform) {
+        case Platform::Android:
+            return LoginType::GooglePlay;
+        case Platform::IOS:
+            return LoginType::Apple;
+        default:
+            return LoginType::None;
+    }
+}
 
 std::string CountryUtil::Get2LetterISOCodeFromLocaleCode(std::string_view localeCode) {
     static const OrderedMap<std::string, std::string> countries = {
@@ -109,8 +123,12 @@ Promise<> BackEndAuthManager::TryUpdateCountryCode() {
     return reply.Done(this);
 }
 
+bool BackEndAuthManager::CanLinkOnThisDevice() {
+    return PlatformLoginType() == kLinkedKind;
+}
+
 Promise<> BackEndAuthManager::ChangeGuestToFederation(LoginType type) {
-    if (type != LoginType::GooglePlay) return Unsupported();
+    if (type != kLinkedKind) return Unsupported();
     const auto link = [this](const std::string& idToken) -> Promise<BackEndAnswer> {
         const Reply reply;
         _client->ChangeCustomToFederation(idToken, FederationType::Google, reply);

@@ -15,6 +15,9 @@ class GamesService;
 WW_ENUM(LoginType, None, Guest, GooglePlay, Apple);
 WW_ENUM(LogoutType, Retrying, CompletelyLogout, Logout);
 
+/// The kind of account that this device's platform offers: `GooglePlay` on Android, `Apple` on iOS, else `None`.
+LoginType PlatformLoginType();
+
 struct CountryUtil {
     /// "US" for any locale that is not in the table.
     static std::string Get2LetterISOCodeFromLocaleCode(std::string_view localeCode);
@@ -37,6 +40,8 @@ public:
     /// `CurLoggedInType` is the platform's kind: whoever asks the player must set it back to `Guest` unless they
     /// switch.
     Promise<> ChangeGuestToFederation(LoginType type);
+    /// Whether a guest on this device can link the account to the platform's.
+    static bool CanLinkOnThisDevice();
     /// Deletes the account.
     Promise<> SignOut(const std::string& reason = {});
     /// Ends or marks the sign-in, and loads the start-up scene without the fader.

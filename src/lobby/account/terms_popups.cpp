@@ -1,5 +1,7 @@
+#include "backend/online/back_end_auth_manager.h"
 #include "data/config/global_value.h"
 #include "engine/device/preferences.h"
+#include "engine/text/localized_text.h"
 #include "engine/ui/button.h"
 #include "foundation/popups/popup_base2.h"
 #include "lobby/account/sign_in_flow.h"
@@ -8,12 +10,19 @@
 // What a new player is asked before the first sign-in.
 namespace ww {
 
-/// Warns that a guest account lives on this device only.
+/// Warns that a guest account lives on this device only; where it can be linked, says where.
 class GuestLoginPopup final : public PopupBase2 {
 public:
     void Describe(Schema& schema) override {
         PopupBase2::Describe(schema);
+        schema.Required("descTextEvent", _descTextEvent);
         schema.Handler("OnPressedAgreeButton", this, &GuestLoginPopup::OnPressedAgreeButton);
+    }
+
+    void ShowWill() override {
+        PopupBase2::ShowWill();
+        _descTextEvent->SetEntry(BackEndAuthManager::CanLinkOnThisDevice() ? "GuestLoginPopup_Desc_Link"
+                                                                           : "GuestLoginPopup_Desc");
     }
 
 private:
@@ -21,6 +30,8 @@ private:
         _popupManager->HidePopup<GuestLoginPopup>();
         _popupManager->ShowPopup("TermsPopup");
     }
+
+    Ref<LocalizedText> _descTextEvent;
 };
 
 /// The terms of use and the privacy policy; both must be ticked.
