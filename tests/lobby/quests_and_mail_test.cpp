@@ -276,6 +276,28 @@ TEST_F(LobbyTest, ARefusedClaimOfExperiencePaysNoLevelUp) {
     EXPECT_EQ(StoredRow(TableNames::consumable), stored);
 }
 
+TEST_F(LobbyTest, ARefusedClaimOfEnergyKeepsTheRefillWait) {
+    ClaimAll();
+    Get<ConsumableModel>().energy = 20;
+    const DateTime waited = Get<PlayerModel>().energyUpdateTime =
+        Get<BackEndUtilManager>().GetServerUtcTime().AddSeconds(-600);
+    Save();
+    const Json stored = StoredRow(TableNames::player).at(PlayerParam::energyUpdateTime);
+    OpenMail({{"Rest"}, {}, {{"item_energy", 20}}});
+    Operator().FailCall(BackEndOperation::ReceivePost, 500);
+    Tap("PostInfo/Claim");
+    Settle();
+    Wait(1);
+
+    EXPECT_EQ(Get<ConsumableModel>().energy.Value(), 20);
+    EXPECT_EQ(Get<PlayerModel>().energyUpdateTime, waited);
+    EXPECT_THAT(ReadAll("Currencies/Energy"), testing::ElementsAre("20 / 30", testing::StartsWith("04:5")));
+    // Nor does the next transaction carry a wait begun anew.
+    Get<ItemDataManager>().AddItemValue("item_gold", 1);
+    Get<ItemDataManager>().UpdateTable(true);
+    EXPECT_EQ(StoredRow(TableNames::player).at(PlayerParam::energyUpdateTime), stored);
+}
+
 TEST_F(LobbyTest, TheBackKeyWaitsLikeTapsWhileAClaimIsOnItsWay) {
     ClaimAll();
     OpenGift();

@@ -257,16 +257,33 @@ void BackEndTableManager::Undo(const OrderedMap<std::string, Change>& changed, c
     // The updates gathered before the claim wait again, and those gathered since come after them.
     for (const TransactionValue& since : std::exchange(_transactionQueue, before.queue))
         AddTransactionUpdate(since.table, since.param);
-    for (const auto& [tableName, change] : changed) {
-        ParamBase& model = *_models.At(tableName);
-        const Param now = model.GetParam();
-        Param restored = Param::object();
-        for (const auto& [name, was] : change.was.items())
-            restored[name] = TakenBack(was, change.became.at(name), now.at(name));
-        model.SyncWithRow(TypedRow(restored));
-        // A claim only adds pieces, so those of before are as they were.
-        if (tableName == TableNames::equipment) _equipment->equipmentList = before.equipment;
-        RefreshQueued(tableName, restored);
+    // Every column as it must be afterwards: the claim's as they were before it, all others as they are now.
+    std::vector<Param> rows = Rows();
+    for (int index = 0; index < _models.Count(); ++index) {
+        if (const Change* change = changed.Find(_models.EntryAt(index).first))
+            for (Param& row = rows[static_cast<size_t>(index)]; const auto& [name, was] : change->was.items())
+                row[name] = TakenBack(was, change->became.at(name), row.at(name));
+    }
+    // An observer hears a column go back as if the player had spent it, and may change others in return, as the
+    // energy clock restarts the refill wait when energy falls below its cap. What never happened calls for nothing,
+    // so what the observers change is put back too, until they are still.
+    constexpr int kMostPasses = 4;
+    for (int pass = 0, restoring = 1; restoring > 0 && pass < kMostPasses; ++pass) {
+        restoring = 0;
+        for (int index = 0; index < _models.Count(); ++index) {
+            const auto& [tableName, model] = _models.EntryAt(index);
+            const Param now = model->GetParam();
+            Param restored = Param::object();
+            for (const auto& [name, value] : rows[static_cast<size_t>(index)].items())
+                if (now.at(name) != value) restored[name] = value;
+            if (restored.empty()) continue;
+            ++restoring;
+            model->SyncWithRow(TypedRow(restored));
+            // A claim only adds pieces, so those of before are as they were.
+            if (tableName == TableNames::equipment && restored.contains(EquipmentParam::equipmentList))
+                _equipment->equipmentList = before.equipment;
+            RefreshQueued(tableName, restored);
+        }
     }
 }
 

@@ -58,8 +58,9 @@ public:
     Checkpoint SaveCheckpoint() const;
     /// Claims the mail and sends all that is gathered with it, also when that is nothing: the service takes both or
     /// neither. A refusal rejects with the message `failure`, and puts back what the claim changed since `before`: the
-    /// models' columns, and the updates that were gathered then, which wait again for the next transaction. Only a
-    /// maintenance or a blocked account also reaches `OnUpdateErrorAction`.
+    /// models' columns, and the updates that were gathered then, which wait again for the next transaction. Observers
+    /// of the models hear the columns go back, but what they change in return is undone, as a clock that would take
+    /// the fall for a spend. Only a maintenance or a blocked account also reaches `OnUpdateErrorAction`.
     ///
     /// Until the answer every other write waits, since it would carry the claim's items from the models: it is sent
     /// when the claim has settled, in the order asked for, with its columns as the models have them then. A maintenance
