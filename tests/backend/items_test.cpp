@@ -162,6 +162,62 @@ TEST_F(Mail, ARefusedClaimPutsBackWhatWaitedAndNothingOfItsOwn) {
     EXPECT_THAT(store.opened, ElementsAre("qv_daily_1", "qv_daily_1"));
 }
 
+TEST_F(Mail, WritesAskedForWhileAClaimIsOnItsWayGoAfterItWithWhatItLeft) {
+    struct Case {
+        const char* name;
+        std::function<void()> before, meanwhile;
+        /// Of the claim's 50 diamonds.
+        int kept;
+        bool isWritten;
+    };
+    const std::vector<Case> cases = {
+        {"taken", [] {}, [] {}, 50, true},
+        {"refused", [&] { admin->FailCall(BackEndOperation::ReceivePost, 500); }, [] {}, 0, true},
+        {"refused for maintenance", [&] { admin->SetMaintenance(true); }, [] {}, 0, false},
+        {"overtaken by a load", [&] { admin->FailCall(BackEndOperation::ReceivePost, 500); },
+         [&] { tables->LoadAllTables(); }, 0, false},
+    };
+    for (const Case& test : cases) {
+        const std::string id = Send({{"item_dia", 50}});
+        const int dia = consumable->dia.Value();
+        test.before();
+        admin->SetLatency(std::chrono::seconds(3));
+        const Promise<> claim = post->ReceiveMail(id);
+        // A single update and then a transaction, both of the claim's own column: the later value is the one kept.
+        items->SubItemValue("item_dia", 10);
+        const Promise<> update = items->UpdateTable(false);
+        items->SubItemValue("item_dia", 5);
+        const Promise<> transaction = items->UpdateTable(true);
+        RunFrames(10);
+        EXPECT_TRUE(update.IsPending() && transaction.IsPending()) << test.name;
+        test.meanwhile();
+        admin->SetLatency({});
+        now = now.AddSeconds(3);
+        Settle();
+        admin->SetMaintenance(false);
+
+        EXPECT_FALSE(claim.IsPending()) << test.name;
+        for (const Promise<>& write : {update, transaction})
+            EXPECT_EQ(write.IsResolved(), test.isWritten) << test.name << ": " << Failure(write);
+        Reload();
+        EXPECT_EQ(consumable->dia.Value(), dia + test.kept - (test.isWritten ? 15 : 0)) << test.name;
+    }
+}
+
+TEST_F(Mail, ASecondClaimWhileOneIsOnItsWayIsRefusedWithNothingOfItsOwn) {
+    const std::string first = Send({{"item_gold", 7}}), second = Send({{"item_gold", 100}});
+    admin->SetLatency(std::chrono::seconds(3));
+    const Promise<> claimed = post->ReceiveMail(first);
+    EXPECT_EQ(Failure(post->ReceiveMail(second)), "Receive Post Error... : ");
+    EXPECT_EQ(consumable->gold.Value(), gold + 7);
+    admin->SetLatency({});
+    now = now.AddSeconds(3);
+    Await(claimed);
+    Reload();
+    EXPECT_EQ(consumable->gold.Value(), gold + 7);
+    EXPECT_EQ(std::ranges::count(Await(post->GetMailDataList()), second, &MailData::inDate), 1);
+}
+
 TEST_F(Mail, AFailedItemWriteIsLoggedAndNotShown) {
     admin->FailCall(BackEndOperation::ReceivePost, 500);
     EXPECT_EQ(Failure(post->ReceiveMail(Send({{"item_dia", 7}}))), "Receive Post Error... : ");

@@ -63,13 +63,15 @@ protected:
         }
         Back();
     }
-    /// Sends a mail of gold and a package, and opens it, ready for the claim.
-    void OpenGift() {
-        Operator().SendMail({{"Gift"}, {}, {{"item_gold", 7}, {"qv_weekly_1", 1, true}}});
+    /// Sends the mail, and opens it, ready for the claim.
+    void OpenMail(const ServiceMail& mail) {
+        Operator().SendMail(mail);
         OpenMailbox();
         Tap("MailList/Face");
         Settle();
     }
+    /// A mail of gold and a package.
+    void OpenGift() { OpenMail({{"Gift"}, {}, {{"item_gold", 7}, {"qv_weekly_1", 1, true}}}); }
     /// After a reload: the gift is still in the mailbox, or its gold and its package are both saved.
     void ExpectTheGiftWhole(int gold, int dia, const std::string& when) {
         const int packageDia = Get<StoreSetting>().packageItemDic.At("qv_weekly_1").itemInfos.ValueOr("item_dia");
@@ -272,6 +274,48 @@ TEST_F(LobbyTest, ARefusedClaimOfExperiencePaysNoLevelUp) {
     }
     EXPECT_EQ(Get<PlayerModel>().level, 1);
     EXPECT_EQ(StoredRow(TableNames::consumable), stored);
+}
+
+TEST_F(LobbyTest, ARefusedClaimOfEnergyKeepsTheRefillWait) {
+    ClaimAll();
+    Get<ConsumableModel>().energy = 20;
+    const DateTime waited = Get<PlayerModel>().energyUpdateTime =
+        Get<BackEndUtilManager>().GetServerUtcTime().AddSeconds(-600);
+    Save();
+    const Json stored = StoredRow(TableNames::player).at(PlayerParam::energyUpdateTime);
+    OpenMail({{"Rest"}, {}, {{"item_energy", 20}}});
+    Operator().FailCall(BackEndOperation::ReceivePost, 500);
+    Tap("PostInfo/Claim");
+    Settle();
+    Wait(1);
+
+    EXPECT_EQ(Get<ConsumableModel>().energy.Value(), 20);
+    EXPECT_EQ(Get<PlayerModel>().energyUpdateTime, waited);
+    EXPECT_THAT(ReadAll("Currencies/Energy"), testing::ElementsAre("20 / 30", testing::StartsWith("04:5")));
+    // Nor does the next transaction carry a wait begun anew.
+    Get<ItemDataManager>().AddItemValue("item_gold", 1);
+    Get<ItemDataManager>().UpdateTable(true);
+    EXPECT_EQ(StoredRow(TableNames::player).at(PlayerParam::energyUpdateTime), stored);
+}
+
+TEST_F(LobbyTest, TheBackKeyWaitsLikeTapsWhileAClaimIsOnItsWay) {
+    ClaimAll();
+    OpenGift();
+    Operator().SetLatency(std::chrono::seconds(3));
+    Tap("PostInfo/Claim");
+    Wait(0.5f);
+    Back();
+    Wait(1);
+    EXPECT_TRUE(TryFind("PostInfo/Claim"));
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("PostPopup"));
+
+    Operator().SetLatency({});
+    Settle();
+    CloseRewards();
+    EXPECT_FALSE(TryFind("MailList/Face"));
+    Back();
+    Wait(1);
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
 }
 
 TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {

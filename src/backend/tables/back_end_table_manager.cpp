@@ -18,6 +18,12 @@ Error NoRowError(const std::string& tableName) {
     return Error("일치하는 inDate가 없습니다. tableName: " + tableName);
 }
 
+std::vector<std::string> ColumnsOf(const Param& param) {
+    std::vector<std::string> columns;
+    for (const auto& column : param.items()) columns.push_back(column.key());
+    return columns;
+}
+
 std::optional<int> CountIn(const Json& cell) {
     if (cell.is_number_integer()) return cell.get<int>();
     return cell.is_string() ? TryParseInt(cell.get<std::string>()) : std::nullopt;
@@ -58,6 +64,8 @@ std::vector<Promise<>> BackEndTableManager::LoadAllTables() {
     _hasWriteFailed = false;
     _unheardFailure = nullptr;
     OnReload.Invoke();
+    // What waited for a claim of the rows that are now dropped would write them over the new ones.
+    Release(std::make_exception_ptr(Error("the tables were loaded again before the write was sent")));
 
     std::vector<Promise<>> loads;
     for (const std::string& tableName : _models.Keys()) loads.push_back(LoadTable(tableName));
@@ -102,8 +110,16 @@ Promise<> BackEndTableManager::UpdateMyTable(const std::string& tableName, const
                                              bool isIgnoreQuit) {
     if (triedCount >= 1) _failedUpdate.reset();
     if (!_inDates.Contains(tableName)) return Promise<>::Rejected(NoRowError(tableName));
-    RefreshQueued(tableName, param);
+    if (!_held) return SendUpdate(tableName, param, triedCount, isIgnoreQuit);
 
+    _held->push_back(
+        {.tableName = tableName, .columns = ColumnsOf(param), .triedCount = triedCount, .isQuiet = isIgnoreQuit});
+    return _held->back().settled;
+}
+
+Promise<> BackEndTableManager::SendUpdate(const std::string& tableName, const Param& param, int triedCount,
+                                          bool isIgnoreQuit) {
+    RefreshQueued(tableName, param);
     const Reply reply;
     _client->UpdateRow(tableName, GetTableInDate(tableName), param, reply);
     return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
@@ -122,6 +138,16 @@ void BackEndTableManager::AddTransactionUpdate(const std::string& tableName, con
 
 Promise<> BackEndTableManager::RunTransactionWrite(int triedCount, Resume onResolveIfError, bool ignorePopup) {
     if (triedCount >= 1) _failedTransaction.clear();
+    if (!_held) return SendTransaction(triedCount, onResolveIfError, ignorePopup);
+
+    _held->push_back({.gathered = std::exchange(_transactionQueue, {}),
+                      .triedCount = triedCount,
+                      .isQuiet = ignorePopup,
+                      .onResolve = std::move(onResolveIfError)});
+    return _held->back().settled;
+}
+
+Promise<> BackEndTableManager::SendTransaction(int triedCount, const Resume& onResolveIfError, bool ignorePopup) {
     if (_transactionQueue.empty()) return Promise<>::Resolved();
 
     // What is gathered from here on belongs to the next transaction.
@@ -144,28 +170,71 @@ void BackEndTableManager::Tell(const Failure& error, int triedCount, const Resum
         raise();
 }
 
+std::vector<Param> BackEndTableManager::Rows() const {
+    std::vector<Param> rows;
+    for (const ParamBase* model : _models.Values()) rows.push_back(model->GetParam());
+    return rows;
+}
+
 BackEndTableManager::Checkpoint BackEndTableManager::SaveCheckpoint() const {
-    Checkpoint checkpoint{.queue = _transactionQueue, .equipment = _equipment->equipmentList};
-    for (const ParamBase* model : _models.Values()) checkpoint.rows.push_back(model->GetParam());
-    return checkpoint;
+    return {.rows = Rows(), .queue = _transactionQueue, .equipment = _equipment->equipmentList};
 }
 
 Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
                                                           const Checkpoint& before) {
     // Taken now, so that a refusal leaves alone what changes while the claim is on its way.
     const OrderedMap<std::string, Change> changed = ChangedSince(before);
+    if (_held) {
+        // Its checkpoint holds the items of the claim before it, which may yet be refused.
+        Undo(changed, before);
+        return Promise<>::Rejected(
+            BackEndException(failure, BackEndAnswer::Failure(status::kConflict, "another claim is on its way")));
+    }
     const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
+    _held.emplace();
     const Reply reply;
     _client->ReceivePostItem(postInDate, values, reply);
     return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
-        if (answer.IsSuccess()) return Promise<>::Resolved();
+        // A load that began after the claim was sent has replaced the models already, and ended the wait.
+        if (answer.IsSuccess()) {
+            if (load.Alive()) Release();
+            return Promise<>::Resolved();
+        }
         const BackEndException error(failure, answer);
-        // A load that began after the claim was sent has replaced the models already.
         if (!load.Alive()) return Promise<>::Rejected(error);
         Undo(changed, before);
-        if (RogueLikeUtil::IsServerMaintenance(error)) return FailWrite(error, 1, {}, true, load);
-        return Promise<>::Rejected(error);
+        if (!RogueLikeUtil::IsServerMaintenance(error)) {
+            Release();
+            return Promise<>::Rejected(error);
+        }
+        // The game goes back to the start-up screen, whose load drops all that is unsent.
+        const Promise<> failed = FailWrite(error, 1, {}, true, load);
+        Release(std::make_exception_ptr(error));
+        return failed;
     });
+}
+
+void BackEndTableManager::Release(const std::exception_ptr& refusal) {
+    if (!_held) return;
+    const std::vector<HeldWrite> held = std::move(*std::exchange(_held, std::nullopt));
+    if (refusal) {
+        for (const HeldWrite& write : held) write.settled.Reject(refusal);
+        return;
+    }
+    // All are sent before any of their callers hears, so that what a caller writes next goes after them.
+    std::vector<Promise<>> sent;
+    for (const HeldWrite& write : held) {
+        if (!write.tableName.empty()) {
+            sent.push_back(SendUpdate(write.tableName, GetModel(write.tableName).GetParam(write.columns),
+                                      write.triedCount, write.isQuiet));
+            continue;
+        }
+        for (const TransactionValue& value : write.gathered) AddTransactionUpdate(value.table, value.param);
+        for (TransactionValue& queued : _transactionQueue)
+            queued.param = GetModel(queued.table).GetParam(ColumnsOf(queued.param));
+        sent.push_back(SendTransaction(write.triedCount, write.onResolve, write.isQuiet));
+    }
+    for (size_t index = 0; index < held.size(); ++index) held[index].settled.Follow(sent[index]);
 }
 
 OrderedMap<std::string, BackEndTableManager::Change> BackEndTableManager::ChangedSince(const Checkpoint& before) const {
@@ -188,16 +257,33 @@ void BackEndTableManager::Undo(const OrderedMap<std::string, Change>& changed, c
     // The updates gathered before the claim wait again, and those gathered since come after them.
     for (const TransactionValue& since : std::exchange(_transactionQueue, before.queue))
         AddTransactionUpdate(since.table, since.param);
-    for (const auto& [tableName, change] : changed) {
-        ParamBase& model = *_models.At(tableName);
-        const Param now = model.GetParam();
-        Param restored = Param::object();
-        for (const auto& [name, was] : change.was.items())
-            restored[name] = TakenBack(was, change.became.at(name), now.at(name));
-        model.SyncWithRow(TypedRow(restored));
-        // A claim only adds pieces, so those of before are as they were.
-        if (tableName == TableNames::equipment) _equipment->equipmentList = before.equipment;
-        RefreshQueued(tableName, restored);
+    // Every column as it must be afterwards: the claim's as they were before it, all others as they are now.
+    std::vector<Param> rows = Rows();
+    for (int index = 0; index < _models.Count(); ++index) {
+        if (const Change* change = changed.Find(_models.EntryAt(index).first))
+            for (Param& row = rows[static_cast<size_t>(index)]; const auto& [name, was] : change->was.items())
+                row[name] = TakenBack(was, change->became.at(name), row.at(name));
+    }
+    // An observer hears a column go back as if the player had spent it, and may change others in return, as the
+    // energy clock restarts the refill wait when energy falls below its cap. What never happened calls for nothing,
+    // so what the observers change is put back too, until they are still.
+    constexpr int kMostPasses = 4;
+    for (int pass = 0, restoring = 1; restoring > 0 && pass < kMostPasses; ++pass) {
+        restoring = 0;
+        for (int index = 0; index < _models.Count(); ++index) {
+            const auto& [tableName, model] = _models.EntryAt(index);
+            const Param now = model->GetParam();
+            Param restored = Param::object();
+            for (const auto& [name, value] : rows[static_cast<size_t>(index)].items())
+                if (now.at(name) != value) restored[name] = value;
+            if (restored.empty()) continue;
+            ++restoring;
+            model->SyncWithRow(TypedRow(restored));
+            // A claim only adds pieces, so those of before are as they were.
+            if (tableName == TableNames::equipment && restored.contains(EquipmentParam::equipmentList))
+                _equipment->equipmentList = before.equipment;
+            RefreshQueued(tableName, restored);
+        }
     }
 }
 

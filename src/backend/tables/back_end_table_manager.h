@@ -47,17 +47,24 @@ public:
     const ParamBase& GetModel(const std::string& tableName) const { return *_models.At(tableName); }
 
     /// Writes columns of one table now. Those of them that also wait for a transaction take the new value there.
+    /// While a claim is on its way the write waits for it (see `ReceivePostWithTransaction`).
     Promise<> UpdateMyTable(const std::string& tableName, const Param& param, int triedCount = 3,
                             bool isIgnoreQuit = false);
     /// Gathers columns for the next transaction, whoever sends it. Later values win.
     void AddTransactionUpdate(const std::string& tableName, const Param& param);
-    /// Sends all that is gathered, to succeed or fail as one. Resolves at once when there is nothing.
+    /// Sends all that is gathered, to succeed or fail as one. Resolves at once when there is nothing. While a claim is
+    /// on its way the write waits for it, with what was gathered until now.
     Promise<> RunTransactionWrite(int triedCount = 0, Resume onResolveIfError = {}, bool ignorePopup = false);
     Checkpoint SaveCheckpoint() const;
     /// Claims the mail and sends all that is gathered with it, also when that is nothing: the service takes both or
     /// neither. A refusal rejects with the message `failure`, and puts back what the claim changed since `before`: the
-    /// models' columns, and the updates that were gathered then, which wait again for the next transaction. Only a
-    /// maintenance or a blocked account also reaches `OnUpdateErrorAction`.
+    /// models' columns, and the updates that were gathered then, which wait again for the next transaction. Observers
+    /// of the models hear the columns go back, but what they change in return is undone, as a clock that would take
+    /// the fall for a spend. Only a maintenance or a blocked account also reaches `OnUpdateErrorAction`.
+    ///
+    /// Until the answer every other write waits, since it would carry the claim's items from the models: it is sent
+    /// when the claim has settled, in the order asked for, with its columns as the models have them then. A maintenance
+    /// refusal sends none of them, and a load rejects them all. A second claim in the meantime is refused at once.
     Promise<> ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
                                          const Checkpoint& before);
 
@@ -88,8 +95,26 @@ private:
         Param became;
     };
 
+    /// A write asked for while a claim is on its way.
+    struct HeldWrite {
+        /// Of a single update; empty for a transaction.
+        std::string tableName;
+        std::vector<std::string> columns;
+        /// What a transaction found gathered, of which only the columns count.
+        std::vector<TransactionValue> gathered;
+        int triedCount = 0;
+        bool isQuiet = false;
+        Resume onResolve;
+        Promise<> settled;
+    };
+
+    std::vector<Param> Rows() const;
     OrderedMap<std::string, Change> ChangedSince(const Checkpoint& before) const;
     void Undo(const OrderedMap<std::string, Change>& changed, const Checkpoint& before);
+    Promise<> SendUpdate(const std::string& tableName, const Param& param, int triedCount, bool isIgnoreQuit);
+    Promise<> SendTransaction(int triedCount, const Resume& onResolveIfError, bool ignorePopup);
+    /// Ends the claim's wait: sends what waited for it, or rejects it all with `refusal`.
+    void Release(const std::exception_ptr& refusal = {});
     Promise<> FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve, bool tell,
                         const Lifetime& load);
     /// Raises the hook now, or for the first handler to come.
@@ -114,6 +139,8 @@ private:
     std::function<void()> _unheardFailure;
     /// Owns the continuations of the newest load, so that the next load ends them.
     std::optional<Tracked> _load;
+    /// There while a claim is on its way: the writes that wait for its answer, oldest first.
+    std::optional<std::vector<HeldWrite>> _held;
 };
 
 }  // namespace ww

@@ -10,6 +10,7 @@
 #include "lobby/main/main_header.h"
 #include "lobby/main/noti_manager.h"
 #include "lobby/rewards/reward_popup.h"
+#include "lobby/system/loading_view.h"
 
 namespace ww {
 namespace {
@@ -78,8 +79,10 @@ void MainScreen::UpdateHeaders(int index) {
 }
 
 void MainScreen::Update() {
-    // Before the first tab the popups may not be registered yet.
-    if (_curTabIndex >= 0 && !GlobalValue::Get().IsClickProtectShow && Input::Get().BackPressed()) OnPressedBackKey();
+    // Before the first tab the popups may not be registered yet. The wait overlay holds the key back as it does taps.
+    if (_curTabIndex >= 0 && !GlobalValue::Get().IsClickProtectShow && !_loadingView->IsLoading() &&
+        Input::Get().BackPressed())
+        OnPressedBackKey();
 }
 
 void MainScreen::OnPressedBackKey() {

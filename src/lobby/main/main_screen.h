@@ -8,6 +8,7 @@ namespace ww {
 
 class Animator;
 class CurrencyBar;
+class LoadingView;
 class MainHeader;
 class NotiManager;
 class PopupManager2;
@@ -39,6 +40,7 @@ private:
     Ref<NotiManager> _notiManager;
     Ref<CurrencyBar> _currencyBar;
     Inject<RewardPopup> _rewardPopup;
+    Inject<LoadingView> _loadingView;
     Inject<PopupManager2> _popupManager2;
 
     int _curTabIndex = -1;

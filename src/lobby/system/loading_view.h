@@ -9,8 +9,8 @@ class Image;
 class RectTransform;
 class SignalBus;
 
-/// The main scene's wait overlay, which also keeps the player from making a request twice. `LoadingSignal` shows and
-/// hides it; shows are not counted.
+/// The main scene's wait overlay, which also keeps the player from making a request twice: it stops taps, and the main
+/// screen reads no back key while it is shown. `LoadingSignal` shows and hides it; shows are not counted.
 class LoadingView final : public Component, public Lifecycle {
 public:
     void Describe(Schema& schema) override;
