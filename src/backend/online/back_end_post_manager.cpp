@@ -9,6 +9,7 @@
 #include "backend/tables/back_end_table_manager.h"
 #include "data/item/item_util.h"
 #include "engine/text/number_text.h"
+#include "foundation/popups/popup_manager2.h"
 #include "services/client/typed_value.h"
 
 namespace ww {
@@ -48,16 +49,30 @@ Promise<> BackEndPostManager::ReceiveMail(const std::string& inDate) {
     // What waited to be written goes with the claim, and waits again if the claim is refused.
     _items->QueueTables();
     const BackEndTableManager::Checkpoint before = _tables->SaveCheckpoint();
-    const Grant grant = GrantPostItems(listed.at("items"));
+    Grant grant;
+    // What the grant opens, such as a level-up or a pass, celebrates what the player may yet not get: it waits for
+    // the claim's answer.
+    HeldPopups offers;
+    const auto grantItems = [&] { grant = GrantPostItems(listed.at("items")); };
+    if (_popups)
+        offers = _popups->Hold(grantItems);
+    else
+        grantItems();
     _items->QueueTables();
 
     const Promise<> saved = _tables->ReceivePostWithTransaction(inDate, kReceiveFailure, before);
     saved.Catch(this, [=, this] {
+        if (_popups) _popups->Withdraw(offers);
+        // The purchase counts are put back without a word, so what shows them is drawn again.
+        _signals->Fire<NotiRefreshSignal>();
+        _signals->Fire<PackageCellRefreshSignal>();
+        _signals->Fire<PassPopupRefreshSignal>();
         // The mail is the player's still, to be claimed again.
         if (std::find(_posts.begin(), _posts.end(), listed) == _posts.end()) _posts.push_back(listed);
         _log->Log_Dic_StringAndInt(BackendLogTypes::PostReceiveLog_Fail, grant.reward);
     });
     return saved.Then(this, [=, this] {
+        if (_popups) _popups->Release(offers);
         _signals->Fire(RewardDictionarySignal{grant.reward});
         for (const ItemCounts& contents : grant.opened) _signals->Fire(RewardDictionarySignal{contents});
         if (grant.failure) std::rethrow_exception(grant.failure);

@@ -17,6 +17,7 @@ class BackEndTableManager;
 class ItemDataManager;
 class PackageOpener;
 class PlayerModel;
+class PopupManager2;
 
 /// The operators' mail and notices, and which of them the player has opened. The main scene binds it.
 class BackEndPostManager final : public Service {
@@ -24,8 +25,9 @@ public:
     Promise<std::vector<MailData>> GetMailDataList();
     Promise<std::vector<NoticeData>> GetNoticeDataList();
     /// Claims a mail of the last list, and saves what it holds, its packages opened, in the same step: the mail stays
-    /// unless all of it is saved. Resolves then, and shows the rewards. A refusal rejects with a `BackEndException`,
-    /// and leaves the models, the mail and whatever waited to be written as they were.
+    /// unless all of it is saved. Resolves then, shows the rewards and offers the popups that the grant opened. A
+    /// refusal rejects with a `BackEndException`, drops those popups, and leaves the models, the mail and whatever
+    /// waited to be written as they were.
     Promise<> ReceiveMail(const std::string& inDate);
 
     /// Marks the post as opened.
@@ -54,6 +56,8 @@ private:
     Inject<PackageOpener> _packages;
     Inject<PlayerModel> _player;
     Inject<SignalBus> _signals;
+    /// Absent where no popups are.
+    Inject<PopupManager2> _popups;
 
     /// The posts of the last list, which tell a claim what to grant.
     Json _posts = Json::array();
