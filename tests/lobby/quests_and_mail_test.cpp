@@ -370,6 +370,24 @@ TEST_F(LobbyTest, WhatAClaimOpensWaitsForItsWriteAndARefusalPutsTheScreenBack) {
     EXPECT_FALSE(packageDot());
 }
 
+TEST_F(LobbyTest, AMailThatCannotBeGrantedWholeIsClaimedWithTheRestAndNamesWhatIsMissing) {
+    ClaimAll();
+    const int gold = Gold();
+    OpenMail({{"Mixed"}, {}, {{"item_unheard_of", 1}, {"item_gold", 7}, {"qv_unheard_of", 1, true}}});
+    TakeMessages();
+    Tap("PostInfo/Claim");
+    WaitFor("RewardPopup/Panel");
+    EXPECT_THAT(ReadAll("RewardPopup/Panel"), testing::Contains("x7"));
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_PostItemMissing"));
+    EXPECT_THAT(Read("SystemPopup"), testing::HasSubstr("item_unheard_of, qv_unheard_of"));
+    Back();
+    Settle();
+    EXPECT_FALSE(TryFind("PostInfo/Claim"));
+    EXPECT_FALSE(TryFind("MailList/Face"));
+    Reload();
+    EXPECT_EQ(Gold(), gold + 7);
+}
+
 TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {
     ClaimAll();
     for (int frames = 0; frames < 4; ++frames) {

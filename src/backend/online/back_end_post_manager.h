@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -25,9 +24,10 @@ public:
     Promise<std::vector<MailData>> GetMailDataList();
     Promise<std::vector<NoticeData>> GetNoticeDataList();
     /// Claims a mail of the last list, and saves what it holds, its packages opened, in the same step: the mail stays
-    /// unless all of it is saved. Resolves then, shows the rewards and offers the popups that the grant opened. A
-    /// refusal rejects with a `BackEndException`, drops those popups, and leaves the models, the mail and whatever
-    /// waited to be written as they were.
+    /// unless all of it is saved. Resolves then: shows the rewards, offers the popups that the grant opened, and tells
+    /// the player of any part that could not be granted, the rest being his. A refusal rejects with a
+    /// `BackEndException`, drops those popups, and leaves the models, the mail and whatever waited to be written as
+    /// they were.
     Promise<> ReceiveMail(const std::string& inDate);
 
     /// Marks the post as opened.
@@ -42,12 +42,14 @@ private:
         ItemCounts reward;
         /// What each package gave.
         std::vector<ItemCounts> opened;
-        /// The last entry that could not be granted.
-        std::exception_ptr failure;
+        /// The ids of the entries that could not be granted, as the mail gives them.
+        std::vector<std::string> missing;
     };
 
     /// Grants the mail's items to the models and opens its packages, for the claim's write.
     Grant GrantPostItems(const Json& items);
+    /// Opens every package that waits, into `grant`. False when one of them could not be opened.
+    bool OpenPackages(Grant& grant);
 
     Inject<BackEndClient> _client;
     Inject<BackEndTableManager> _tables;
