@@ -90,8 +90,10 @@ protected:
     SignedInTest() { SignIn(); }
 };
 
+/// Knows every package but those whose id holds "unheard_of".
 struct RecordingStore : PackageOpener {
     ItemCounts ReceiveItem(const std::string& productId) override {
+        if (productId.find("unheard_of") != std::string::npos) Fail("the store has no product '{}'", productId);
         opened.push_back(productId);
         return {{productId, 1}};
     }

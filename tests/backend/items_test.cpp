@@ -116,10 +116,18 @@ TEST_F(Mail, AClaimPaysOnceAndOpensEveryPackage) {
     EXPECT_EQ(consumable->gold.Value(), gold + 7);
 }
 
-TEST_F(Mail, AnUnknownItemRejectsTheClaimButCostsNoOther) {
-    EXPECT_THAT(Failure(post->ReceiveMail(Send({{"item_unheard_of", 1}, {"item_gold", 7}}))), HasSubstr("unheard_of"));
+TEST_F(Mail, WhatCannotBeGrantedIsNamedAndCostsNoOtherPart) {
+    const std::vector<SystemSignal>& told = Hear<SystemSignal>();
+    const std::string id = Send({{"item_unheard_of", 1}, {"item_gold", 7}, {"qv_unheard_of", 1, true}});
+    Await(post->ReceiveMail(id));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].localizeKey, "system_PostItemMissing");
+    EXPECT_EQ(told[0].smartString, "item_unheard_of, qv_unheard_of");
+    ASSERT_EQ(rewards.size(), 1);
+    EXPECT_EQ(rewards[0].dictionary, (ItemCounts{{"item_gold", 7}}));
     Reload();
     EXPECT_EQ(consumable->gold.Value(), gold + 7);
+    EXPECT_EQ(std::ranges::count(Await(post->GetMailDataList()), id, &MailData::inDate), 0);
 }
 
 TEST_F(Mail, WhicheverRequestOfAClaimFailsTheMailAndItsItemsStayTogether) {

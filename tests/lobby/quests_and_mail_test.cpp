@@ -17,6 +17,8 @@
 #include "data/setting/store_setting.h"
 #include "engine/device/device.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "lobby/main/noti_manager.h"
 #include "services/client/back_end_client.h"
 #include "services/embedded/service_operator.h"
 #include "services/service_fixture.h"
@@ -316,6 +318,74 @@ TEST_F(LobbyTest, TheBackKeyWaitsLikeTapsWhileAClaimIsOnItsWay) {
     Back();
     Wait(1);
     EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+}
+
+TEST_F(LobbyTest, WhatAClaimOpensWaitsForItsWriteAndARefusalPutsTheScreenBack) {
+    ClaimAll();
+    Get<PlayerModel>().level = 1;
+    Get<PlayerModel>().exp = 0;
+    // Only the daily free package is left, so that its red dot follows that one package.
+    Get<PurchaseModel>().packageBuyCount = {{"qv_daily_0", 0}, {"qv_weekly_0", 1}, {"qv_monthly_0", 1}};
+    Save();
+    Reload();
+    const auto packageDot = [&] { return Find<NotiManager>("MainScreen").IsOn(NotiType::Package); };
+    const auto counters = [&] {
+        return std::vector<std::string>{Read("CurrencyBar/Level"), Read("Currencies/Dia"),
+                                        ReadAll("Currencies/Energy").at(0),
+                                        std::to_string(Find<Image>("CurrencyBar/Exp/Fill").FillAmount())};
+    };
+    OpenMail({{"Lessons"},
+              {},
+              {{"item_exp", LevelData::Get().ExpList.at(3)},
+               {"item_dia", 50},
+               {"qv_daily_0", 1, true},
+               {"qv_pass_gold", 1, true}}});
+    const std::vector<std::string> before = counters();
+    ASSERT_TRUE(packageDot());
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "saved");
+        if (refused) Operator().FailCall(BackEndOperation::ReceivePost, 500);
+        TakeMessages();
+        Operator().SetLatency(std::chrono::seconds(3));
+        Tap("PostInfo/Claim");
+        Wait(1);
+        // On its way, the counters show what it brings, and nothing celebrates it yet.
+        EXPECT_EQ(Read("CurrencyBar/Level"), "4");
+        EXPECT_NE(Read("Currencies/Dia"), before[1]);
+        EXPECT_THAT(OpenPopups(), testing::ElementsAre("PostPopup"));
+        Settle();
+        Operator().SetLatency({});
+        Wait(1);
+        if (!refused) break;
+        EXPECT_EQ(counters(), before);
+        EXPECT_TRUE(packageDot());
+        EXPECT_THAT(OpenPopups(), testing::ElementsAre("PostPopup"));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_NetworkError"));
+    }
+    // Saved: the level-up, which offers its own three levels only, and the pass's day.
+    CloseRewards();
+    WaitForPopup("PassAttendancePopup");
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("PostPopup", "LevelUpPopup", "PassAttendancePopup"));
+    EXPECT_THAT(ReadAll("LevelUpPopup/ItemList"), testing::ElementsAre("x300", "x15"));
+    EXPECT_FALSE(packageDot());
+}
+
+TEST_F(LobbyTest, AMailThatCannotBeGrantedWholeIsClaimedWithTheRestAndNamesWhatIsMissing) {
+    ClaimAll();
+    const int gold = Gold();
+    OpenMail({{"Mixed"}, {}, {{"item_unheard_of", 1}, {"item_gold", 7}, {"qv_unheard_of", 1, true}}});
+    TakeMessages();
+    Tap("PostInfo/Claim");
+    WaitFor("RewardPopup/Panel");
+    EXPECT_THAT(ReadAll("RewardPopup/Panel"), testing::Contains("x7"));
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_PostItemMissing"));
+    EXPECT_THAT(Read("SystemPopup"), testing::HasSubstr("item_unheard_of, qv_unheard_of"));
+    Back();
+    Settle();
+    EXPECT_FALSE(TryFind("PostInfo/Claim"));
+    EXPECT_FALSE(TryFind("MailList/Face"));
+    Reload();
+    EXPECT_EQ(Gold(), gold + 7);
 }
 
 TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {

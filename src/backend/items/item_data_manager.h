@@ -27,7 +27,7 @@ WW_ENUM(DailyType, QuickGenerate, QuickAdGenerate, AdEnergy, DiaEnergy, AdGacha)
 class PackageOpener {
 public:
     /// Grants what the package holds and remembers its columns, to be saved by the caller's next write. Returns what to
-    /// show once that is saved.
+    /// show once that is saved. Throws, having granted nothing, for a package that it does not know.
     virtual ItemCounts ReceiveItem(const std::string& productId) = 0;
 
 protected:

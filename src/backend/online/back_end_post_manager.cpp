@@ -8,7 +8,10 @@
 #include "backend/reply.h"
 #include "backend/tables/back_end_table_manager.h"
 #include "data/item/item_util.h"
+#include "engine/core/log.h"
 #include "engine/text/number_text.h"
+#include "engine/text/strings.h"
+#include "foundation/popups/popup_manager2.h"
 #include "services/client/typed_value.h"
 
 namespace ww {
@@ -48,19 +51,33 @@ Promise<> BackEndPostManager::ReceiveMail(const std::string& inDate) {
     // What waited to be written goes with the claim, and waits again if the claim is refused.
     _items->QueueTables();
     const BackEndTableManager::Checkpoint before = _tables->SaveCheckpoint();
-    const Grant grant = GrantPostItems(listed.at("items"));
+    Grant grant;
+    // What the grant opens, such as a level-up or a pass, celebrates what the player may yet not get: it waits for
+    // the claim's answer.
+    HeldPopups offers;
+    const auto grantItems = [&] { grant = GrantPostItems(listed.at("items")); };
+    if (_popups)
+        offers = _popups->Hold(grantItems);
+    else
+        grantItems();
     _items->QueueTables();
 
     const Promise<> saved = _tables->ReceivePostWithTransaction(inDate, kReceiveFailure, before);
     saved.Catch(this, [=, this] {
+        if (_popups) _popups->Withdraw(offers);
+        // The purchase counts are put back without a word, so what shows them is drawn again.
+        _signals->Fire<NotiRefreshSignal>();
+        _signals->Fire<PackageCellRefreshSignal>();
+        _signals->Fire<PassPopupRefreshSignal>();
         // The mail is the player's still, to be claimed again.
         if (std::find(_posts.begin(), _posts.end(), listed) == _posts.end()) _posts.push_back(listed);
         _log->Log_Dic_StringAndInt(BackendLogTypes::PostReceiveLog_Fail, grant.reward);
     });
     return saved.Then(this, [=, this] {
+        if (_popups) _popups->Release(offers);
         _signals->Fire(RewardDictionarySignal{grant.reward});
         for (const ItemCounts& contents : grant.opened) _signals->Fire(RewardDictionarySignal{contents});
-        if (grant.failure) std::rethrow_exception(grant.failure);
+        if (!grant.missing.empty()) _signals->Fire(SystemSignal{"system_PostItemMissing", Join(grant.missing, ", ")});
     });
 }
 
@@ -68,29 +85,41 @@ BackEndPostManager::Grant BackEndPostManager::GrantPostItems(const Json& items) 
     // The mail is claimed with what could be granted, so an entry that cannot be must not cost the player the others.
     Grant grant;
     for (const Json& entry : items) {
+        std::string id = entry.dump();
         try {
-            const int count = ParseInt(PlainText(entry.at("itemCount")));
             const Json& item = entry.at("item");
-            const ItemData data = item.contains("packageId")
-                                      ? ItemData{ItemType::Package, item["packageId"], ItemRank::Epic1, count}
-                                      : _items->GetItemData(item.at("itemId"));
-            _items->AddItemValue(data, count);
-            ItemUtil::ContainCheckAdd(grant.reward, data.itemId, count);
-        } catch (const std::exception&) {
-            grant.failure = std::current_exception();
+            const bool isPackage = item.contains("packageId");
+            id = PlainText(item.at(isPackage ? "packageId" : "itemId"));
+            const int count = ParseInt(PlainText(entry.at("itemCount")));
+            if (isPackage) {
+                _items->AddItemValue(ItemData{ItemType::Package, id, ItemRank::Epic1, count}, count);
+                if (!OpenPackages(grant)) Fail("the store cannot open it");
+            } else {
+                _items->AddItemValue(_items->GetItemData(id), count);
+            }
+            ItemUtil::ContainCheckAdd(grant.reward, id, count);
+        } catch (const std::exception& error) {
+            Log::Warning("the mail's {} cannot be granted: {}", id, error.what());
+            grant.missing.push_back(id);
         }
     }
-    // Packages are opened into the claim's write, so that none is lost when the program ends after the claim.
+    return grant;
+}
+
+bool BackEndPostManager::OpenPackages(Grant& grant) {
+    // Opened into the claim's write, so that none is lost when the program ends after the claim. Each is taken off the
+    // queue before it is opened, so one that cannot be leaves none behind.
+    bool opened = true;
     for (bool more = true; more;) {
         try {
             std::optional<ItemCounts> contents = _items->OpenPackage(*_packages);
             more = contents.has_value();
             if (more) grant.opened.push_back(std::move(*contents));
         } catch (const std::exception&) {
-            grant.failure = std::current_exception();
+            opened = false;
         }
     }
-    return grant;
+    return opened;
 }
 
 Promise<> BackEndPostManager::OpenPost(const OnPressedPostCellSignal& signal) {

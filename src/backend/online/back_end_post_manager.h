@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@ class BackEndTableManager;
 class ItemDataManager;
 class PackageOpener;
 class PlayerModel;
+class PopupManager2;
 
 /// The operators' mail and notices, and which of them the player has opened. The main scene binds it.
 class BackEndPostManager final : public Service {
@@ -24,8 +24,10 @@ public:
     Promise<std::vector<MailData>> GetMailDataList();
     Promise<std::vector<NoticeData>> GetNoticeDataList();
     /// Claims a mail of the last list, and saves what it holds, its packages opened, in the same step: the mail stays
-    /// unless all of it is saved. Resolves then, and shows the rewards. A refusal rejects with a `BackEndException`,
-    /// and leaves the models, the mail and whatever waited to be written as they were.
+    /// unless all of it is saved. Resolves then: shows the rewards, offers the popups that the grant opened, and tells
+    /// the player of any part that could not be granted, the rest being his. A refusal rejects with a
+    /// `BackEndException`, drops those popups, and leaves the models, the mail and whatever waited to be written as
+    /// they were.
     Promise<> ReceiveMail(const std::string& inDate);
 
     /// Marks the post as opened.
@@ -40,12 +42,14 @@ private:
         ItemCounts reward;
         /// What each package gave.
         std::vector<ItemCounts> opened;
-        /// The last entry that could not be granted.
-        std::exception_ptr failure;
+        /// The ids of the entries that could not be granted, as the mail gives them.
+        std::vector<std::string> missing;
     };
 
     /// Grants the mail's items to the models and opens its packages, for the claim's write.
     Grant GrantPostItems(const Json& items);
+    /// Opens every package that waits, into `grant`. False when one of them could not be opened.
+    bool OpenPackages(Grant& grant);
 
     Inject<BackEndClient> _client;
     Inject<BackEndTableManager> _tables;
@@ -54,6 +58,8 @@ private:
     Inject<PackageOpener> _packages;
     Inject<PlayerModel> _player;
     Inject<SignalBus> _signals;
+    /// Absent where no popups are.
+    Inject<PopupManager2> _popups;
 
     /// The posts of the last list, which tell a claim what to grant.
     Json _posts = Json::array();

@@ -35,6 +35,33 @@ void PopupQueue::PopWaitingQueue() {
     if (!waitingPopupQueue.empty()) _popupActions.push_back(CollectionExtensions::GetFirstAndRemove(waitingPopupQueue));
 }
 
+HeldPopups PopupQueue::Hold(const std::function<void()>& action) {
+    HeldPopups held;
+    std::vector<PopupActionData>* const outer = std::exchange(_held, &held.requests);
+    try {
+        action();
+    } catch (...) {
+        _held = outer;
+        throw;
+    }
+    _held = outer;
+    return held;
+}
+
+void PopupQueue::Release(HeldPopups held) {
+    for (PopupActionData& request : held.requests)
+        Enqueue(request.actionType, std::move(request.popupName), request.delay);
+}
+
+void PopupQueue::Withdraw(const HeldPopups& held) {
+    for (const auto& [actionType, name, delay] : held.requests) {
+        const Ref<PopupView>* popup = PopupDic.Find(name);
+        if (actionType != PopupAction::Show || !popup || std::ranges::count(showingPopupList, name) > 0) continue;
+        PopupView& withdrawn = **popup;
+        withdrawn.Guard([&] { withdrawn.ShowWithdrawn(); });
+    }
+}
+
 void PopupQueue::Configure(RectTransform& popupRoot, PopupManagerSettings settings) {
     _popupRoot = &popupRoot;
     _settings = std::move(settings);
@@ -55,7 +82,10 @@ void PopupQueue::MatchCanvas() const {
 }
 
 void PopupQueue::Enqueue(PopupAction actionType, std::string popupName, float delay) {
-    _popupActions.push_back({actionType, std::move(popupName), delay});
+    if (_held)
+        _held->push_back({actionType, std::move(popupName), delay});
+    else
+        _popupActions.push_back({actionType, std::move(popupName), delay});
 }
 
 Routine PopupQueue::Serve() {

@@ -32,6 +32,11 @@ struct PopupManagerSettings {
     std::function<void(const std::vector<std::string>&)> onChangedPopupList;
 };
 
+/// Requests that wait for an outcome: they reach the queue if it comes, and are forgotten if not.
+struct HeldPopups {
+    std::vector<PopupActionData> requests;
+};
+
 /// The stack of shown popups, and the queue of requests that changes it. Every call only queues; the requests run one
 /// at a time, and one that fails is reported and dropped.
 class PopupQueue {
@@ -61,6 +66,13 @@ public:
 
     /// Moves the oldest waiting request into the queue.
     void PopWaitingQueue();
+
+    /// Runs `action` and holds back the requests that it makes, for `Release` or `Withdraw`.
+    HeldPopups Hold(const std::function<void()>& action);
+    /// Queues them, in the order in which they were made.
+    void Release(HeldPopups held);
+    /// Drops them. Each of their popups that is not open hears `ShowWithdrawn`.
+    void Withdraw(const HeldPopups& held);
 
     OrderedMap<std::string, Ref<PopupView>> PopupDic;
     /// The top popup is last. A name enters once its popup has opened.
@@ -107,6 +119,8 @@ private:
     void NotifyChanged() const;
 
     std::deque<PopupActionData> _popupActions;
+    /// Where requests go while a `Hold` runs.
+    std::vector<PopupActionData>* _held = nullptr;
 };
 
 }  // namespace ww

@@ -32,6 +32,8 @@ public:
 
     /// Before a final hide.
     virtual void HideWill() {}
+    /// A request to show it, for which it was filled already, was taken back before it opened.
+    virtual void ShowWithdrawn() {}
     /// `isTemporaryHide`: it only makes way for another popup.
     virtual Routine HidePopup(bool isTemporaryHide);
     void HideDone() { IsShown = false; }

@@ -2,8 +2,11 @@
 
 #include "backend/online/back_end_post_manager.h"
 #include "data/item/item_util.h"
+#include "data/setting/item_setting.h"
+#include "data/setting/store_setting.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/number_text.h"
+#include "engine/text/strings.h"
 #include "lobby/mail/post_cells.h"
 #include "lobby/system/loading_view.h"
 #include "lobby/widgets/quick_generate_scroll_view.h"
@@ -40,7 +43,12 @@ void PostInfoPopupView::Show(const OnPressedPostCellSignal& post) {
 
     _mailInDate = post.mailData.inDate;
     ItemCounts items;
-    for (const auto& [itemId, count] : post.mailData.itemList) ItemUtil::ContainCheckAdd(items, itemId, count);
+    for (const auto& [itemId, count] : post.mailData.itemList) {
+        // What neither the catalogue nor the store knows cannot be drawn; the claim tells the player of it.
+        const bool isKnown = Contains(itemId, "qv_") ? _storeSetting->GetStoreCellInfoOrNull(itemId) != nullptr
+                                                     : _itemSetting->ItemDataDic.Contains(itemId);
+        if (isKnown) ItemUtil::ContainCheckAdd(items, itemId, count);
+    }
     _itemInfoScrollView->Init(std::move(items));
 }
 

@@ -7,11 +7,13 @@
 namespace ww {
 
 class BackEndPostManager;
+class ItemSetting;
 class LoadingView;
 class LocalizedText;
 class MailScrollView;
 class NoticeScrollView;
 class QuickGenerateScrollView;
+class StoreSetting;
 
 WW_ENUM(PostHeaderType, Mail, Notice);
 
@@ -31,6 +33,8 @@ private:
     Ref<Object> _mailObject, _noticeObject;
     Ref<QuickGenerateScrollView> _itemInfoScrollView;
     Inject<SignalBus> _signals;
+    Inject<ItemSetting> _itemSetting;
+    Inject<StoreSetting> _storeSetting;
 
     std::string _mailInDate;
 };

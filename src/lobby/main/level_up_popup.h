@@ -23,6 +23,8 @@ public:
     void ShowWill() override;
     void ShowDone() override;
     void HideWill() override;
+    /// Its levels were never won, as those of a mail claim that the service refused.
+    void ShowWithdrawn() override { _itemDic = {}; }
 
     /// `level` is the one before. Level-ups that come before it closes add up.
     void SetData(const ItemCounts& rewards, int level, int preExp, int exp);

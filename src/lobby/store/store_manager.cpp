@@ -54,6 +54,11 @@ void StoreManager::ReceiveProduct(const Purchase& purchase) {
     GrantProduct(purchase.productId).Then(&*_tables, [&flow, id = purchase.transactionId] { flow.Confirm(id); });
 }
 
+ItemCounts StoreManager::ReceiveItem(const std::string& productId) {
+    if (std::optional<ItemCounts> shown = StageProduct(productId)) return std::move(*shown);
+    Fail("the store has no product '{}'", productId);
+}
+
 std::string StoreManager::GetPriceById(const std::string& productId) const {
     return _purchaseFlow->DisplayPrice(productId);
 }

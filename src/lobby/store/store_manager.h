@@ -28,10 +28,8 @@ public:
     /// The purchase is confirmed once its goods are saved. Until then, each main scene hears of it again.
     void ReceiveProduct(const Purchase& purchase);
     std::string GetPriceById(const std::string& productId) const;
-    /// A product sent by mail: the mail's claim saves it. An unknown one grants nothing.
-    ItemCounts ReceiveItem(const std::string& productId) override {
-        return StageProduct(productId).value_or(ItemCounts{});
-    }
+    /// A product sent by mail: the mail's claim saves it. An unknown one grants nothing and throws.
+    ItemCounts ReceiveItem(const std::string& productId) override;
     /// Moves the product's purchase counters.
     void ReceiveItemSelection(const std::string& productId, int minus);
 
