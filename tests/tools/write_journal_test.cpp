@@ -309,6 +309,13 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
                  fmt::format("INSERT INTO playerRows VALUES ('{}', 'player', '{}', '{{}}')", r.player, r.playerRow));
          },
          "is there, where the replay has none", false},
+        {"a withdrawal sent but never served, with a row gone",
+         [](Round& r) {
+             r.Ask(&BackEndClient::UpdateRow, "consumable", r.purse, Json{{"gold", 50}});
+             r.journal.Sent(Op::Withdraw, Json::object());
+             r.Tamper("DELETE FROM playerRows WHERE name = 'consumable'");
+         },
+         "is missing (written by UpdateRow", true},
         {"a later write in flight served while an earlier one was not",
          [&](Round& r) {
              r.journal.Sent(Op::UpdateRow, Update("consumable", r.purse, {{"gold", 1}}));
