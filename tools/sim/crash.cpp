@@ -41,18 +41,20 @@ std::unique_ptr<ServiceDatabase> OpenService(const fs::path& serviceFile) {
 }
 
 /// As an operator would, sends the player whom the device is signed in as the shipped welcome letters again, dated on
-/// the children's calendar, unless they have mail to claim.
+/// the children's calendar, when fewer of them are left to claim: a round is short, and reaches the mailbox only now
+/// and then.
 void SendMail(const fs::path& serviceFile, const fs::path& deviceFile) {
     if (!fs::exists(deviceFile)) return;
     const auto token = DeviceStore(deviceFile).Get("token");
     if (!token) return;
     const auto database = OpenService(serviceFile);
     const auto session = database->QueryOne("SELECT player FROM sessions WHERE digest = ?", secrets::Digest(*token));
-    if (!session || database->QueryOne("SELECT serial FROM mail WHERE player = ? AND expires > ?",
-                                       session->at("player"), database->Now()))
-        return;
-    for (const ServiceMail& letter : ShippedServiceContent().welcomeMail)
-        ServiceOperator(*database).SendMail(letter, session->at("player"));
+    if (!session) return;
+    const std::vector<ServiceMail> letters = ShippedServiceContent().welcomeMail;
+    const auto left = database->QueryOne("SELECT count(*) AS left FROM mail WHERE player = ? AND expires > ?",
+                                         session->at("player"), database->Now());
+    if (left->at("left") >= letters.size()) return;
+    for (const ServiceMail& letter : letters) ServiceOperator(*database).SendMail(letter, session->at("player"));
 }
 
 /// A child process that plays at random on a data folder, with its output in a file.
@@ -126,6 +128,7 @@ public:
         int rounds = 0, lost = 0, torn = 0, acknowledged = 0, errors = 0;
         std::map<std::string, int> acknowledgedBy;
         try {
+            // The first copy holds what the first child publishes, which a replay cannot know.
             OpenService(serviceFile);
             for (; rounds < _rounds && errors == 0; ++rounds) {
                 // So that there is always something to claim.
