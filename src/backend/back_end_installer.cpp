@@ -39,9 +39,10 @@ void MakeEach(Container& container) {
     (..., container.Make<Types>());
 }
 
-void InstallClient(Container& container, const fs::path& serviceFile, bool threaded) {
+void InstallClient(Container& container, const fs::path& serviceFile, const BackEndOptions& backEnd) {
+    const bool threaded = backEnd.threaded;
     const auto database =
-        std::make_shared<ServiceDatabase>(serviceFile, threaded ? Clock::SystemUtcNow : Clock::UtcNow);
+        std::make_shared<ServiceDatabase>(serviceFile, threaded ? Clock::SystemUtcNow : Clock::UtcNow, backEnd.draws);
     ServiceOperator(*database).PublishShipped(ShippedServiceContent());
     // With a thread the connection belongs to that thread.
     if (!threaded) container.Make<ServiceOperator>(container.Bind(database));
@@ -67,7 +68,7 @@ void InstallBackEnd(Container& container, const BackEndOptions& options) {
     container.BindIfAbsent(std::make_shared<SignalBus>());
     GameSettingInstaller::InstallBindings(container);
     container.BindIfAbsent(std::make_shared<RankingSetting>());
-    InstallClient(container, serviceFile, options.threaded);
+    InstallClient(container, serviceFile, options);
     // The platform's accounts lie beside the service, so that the devices that share the one share the other.
     InstallLocalPlatform(container, serviceFile.empty() ? "" : serviceFile.string() + ".identities",
                          FileIn(dataFolder, "attribution.log"));

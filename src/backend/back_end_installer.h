@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "services/embedded/service_draws.h"
+
 namespace ww {
 
 class Container;
@@ -14,6 +16,8 @@ struct BackEndOptions {
     /// each is served in the next frame, on `Clock::UtcNow`, so that a run repeats exactly, and the latency holds the
     /// answer on that clock.
     bool threaded = false;
+    /// The embedded service's new ids and secrets.
+    ServiceDraws draws;
 };
 
 /// Binds into the project's container, in start-up order:

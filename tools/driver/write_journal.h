@@ -2,17 +2,26 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "services/client/back_end_client.h"
+#include "services/embedded/service_draws.h"
 
 namespace ww {
 
-/// Keeps, in a file that outlives the process, each writing request as it is sent and each answer before the game
-/// acts on it. A kill at any moment therefore leaves no acknowledged write unrecorded; a line cut short by the kill
-/// was never acted upon.
+class ServiceOperator;
+
+/// Keeps, in a file that outlives the process, each writing request as it is sent, as the service serves it and as it
+/// is answered, and each of the operator's controls as it is applied. Each line is written through before anything
+/// goes on: a kill at any moment leaves no acknowledged write unrecorded, and no served one without the line that
+/// says it began. A line cut short by the kill was never acted upon.
+///
+/// What the service serves is kept with the game's clock, which the service keeps to in a run without its thread, and
+/// with the ids that it drew. Secrets are kept only as digests, and a platform's id token only as the identity it
+/// proves.
 class WriteJournal final : public BackEndWatcher {
 public:
     /// Starts the file anew.
@@ -21,53 +30,72 @@ public:
     WriteJournal(const WriteJournal&) = delete;
 
     uint64_t Sent(BackEndOperation operation, const Json& arguments) override;
+    void Serving(uint64_t sent, const BackEndRequest& request) override;
+    void Served(uint64_t sent, const BackEndAnswer& answer) override;
     void Answered(uint64_t sent, const BackEndAnswer& answer) override;
+
+    /// Random ids and secrets, which the journal keeps with the request that they are drawn for.
+    ServiceDraws Draws();
+    /// Keeps one of the operator's controls (see `ApplyControl`), and applies it.
+    void Operate(ServiceOperator& service, const Json& control);
 
 private:
     void Append(const Json& line);
+    void Drew(const char* kind, const std::string& value);
 
     int _file = -1;
     uint64_t _lastSent = 0;
     /// The writing requests whose answers are awaited.
     std::set<uint64_t> _open;
+    /// Serving may happen on another thread.
+    std::mutex _mutex;
+    /// What the service has drawn for the request it is serving.
+    Json _drawn = Json::object();
 };
 
-/// One writing request of a journal, in the order of sending, which is the order in which the service served them.
+/// Applies a control of the form {"control": "FailCall", "operation": "Transaction", "status": 500}; the others are
+/// "SetLatency" with "ms", "SetMaintenance" and "SetOffline" with "on", "SetLatestVersion" with "version" and "type",
+/// and "ExpireTokens".
+void ApplyControl(ServiceOperator& service, const Json& control);
+
+/// One writing request of a journal, as the game knows it.
 struct JournalWrite {
     enum Outcome { InFlight, Succeeded, Failed };
 
     uint64_t sent = 0;
     BackEndOperation operation{};
     Json arguments;
+    /// What the game was answered.
     Outcome outcome = InFlight;
-    /// The row that a successful insert made.
-    std::string insertedInDate;
 };
 
 /// What a journal says has happened; a last line cut short counts as not written.
-std::vector<JournalWrite> ReadJournal(const std::filesystem::path& file);
-
-/// What the service holds of what the game writes.
-struct ServiceState {
-    /// By table and row id, the row's columns.
-    std::map<std::pair<std::string, std::string>, Json> rows;
-    /// The mail that can still be claimed.
-    std::set<std::string> mail;
-    /// In lower case.
-    std::set<std::string> nicknames;
-    /// By kind and columns, how many entries the event log holds.
-    std::map<std::pair<std::string, std::string>, int> log;
+struct Journal {
+    /// In the order of sending.
+    std::vector<JournalWrite> writes;
+    /// What the service saw, in order: each request that it began to serve, {"serving": sent, "operation", "arguments",
+    /// "token" (a digest, or empty), "time" (ticks since 1970)}, with "served": {"ok", "status", "ids", "secrets"}
+    /// once it had answered; and each of the operator's controls.
+    std::vector<Json> events;
 };
 
-/// Opens the service file as the service does, so that damage throws.
-ServiceState ReadServiceState(const std::filesystem::path& serviceFile);
+Journal ReadJournal(const std::filesystem::path& file);
+
+/// The files of one round of play: the service file as it was before, and what the round left behind.
+struct RoundFiles {
+    /// A copy taken before the round; the replay works on copies of it.
+    std::filesystem::path serviceBefore;
+    std::filesystem::path serviceAfter;
+    /// The device's file, which holds its sign-in.
+    std::filesystem::path device;
+    /// The keys of the practice platform accounts, with which the replay proves the identities that the journal names.
+    std::filesystem::path identities;
+};
 
 struct JournalCheck {
-    /// Acknowledged writes of which something is missing.
+    /// Acknowledged writes that a difference touches.
     int lost = 0;
-    /// Writes that show otherwise than all or nothing of what their answers said: of one that may have been served,
-    /// some columns hold their values while others hold neither theirs nor those of a later write; of a refused one,
-    /// anything at all. The mail of a claim counts as a column, which is gone when the claim was served.
+    /// The other differences.
     int torn = 0;
     int acknowledged = 0;
     /// By the name of the request.
@@ -75,9 +103,15 @@ struct JournalCheck {
     std::vector<std::string> findings;
 };
 
-/// Compares a journal with what the service held before its first write and holds after its last. A column may also
-/// hold the value of a later write that may have been served: one acknowledged, or one without an answer.
-JournalCheck CheckJournal(const std::vector<JournalWrite>& journal, const ServiceState& before,
-                          const ServiceState& after);
+/// Replays the round on a copy of the service file as it was before, through the service's own code: every request
+/// that the service served as the journal says it answered, the operator's controls where they came, and the request
+/// it had begun to serve at the kill either whole or not at all. The service file after the round must equal one of
+/// these replays in every table that holds the players' state (players, sessions, rows, mail, scores, event log); an id
+/// or secret that the journal cannot know is bound to what the file holds, one to one. The device must still reach the
+/// account of its last acknowledged sign-in. The findings are the differences of the closest replay.
+JournalCheck CheckRound(const Journal& journal, const RoundFiles& files);
+
+/// Copies a service file that nothing has open, with its write-ahead log; a missing file copies as none.
+void CopyServiceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace ww

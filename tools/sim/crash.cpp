@@ -16,6 +16,8 @@
 #include "driver/temp_folder.h"
 #include "driver/write_journal.h"
 #include "engine/core/random.h"
+#include "services/client/device_store.h"
+#include "services/embedded/secrets.h"
 #include "services/embedded/service_database.h"
 #include "services/embedded/service_operator.h"
 #include "sim/command.h"
@@ -31,11 +33,28 @@ constexpr float kEarliestKill = 0.2f, kLatestKill = 3.f;
 /// More than a child can do before its kill.
 constexpr int kChildActions = 100'000'000;
 
-/// As an operator would, sends every player one of the shipped welcome letters, dated on the children's calendar.
-void SendMail(const fs::path& serviceFile, RandomStream& random) {
+/// The children's service, with the shipped content that each child would publish at its start.
+std::unique_ptr<ServiceDatabase> OpenService(const fs::path& serviceFile) {
+    auto database = std::make_unique<ServiceDatabase>(serviceFile, [] { return GameDriver::FirstMoment(); });
+    ServiceOperator(*database).PublishShipped(ShippedServiceContent());
+    return database;
+}
+
+/// As an operator would, sends the player whom the device is signed in as the shipped welcome letters again, dated on
+/// the children's calendar, when fewer of them are left to claim: a round is short, and reaches the mailbox only now
+/// and then.
+void SendMail(const fs::path& serviceFile, const fs::path& deviceFile) {
+    if (!fs::exists(deviceFile)) return;
+    const auto token = DeviceStore(deviceFile).Get("token");
+    if (!token) return;
+    const auto database = OpenService(serviceFile);
+    const auto session = database->QueryOne("SELECT player FROM sessions WHERE digest = ?", secrets::Digest(*token));
+    if (!session) return;
     const std::vector<ServiceMail> letters = ShippedServiceContent().welcomeMail;
-    ServiceDatabase database(serviceFile, [] { return GameDriver::FirstMoment(); });
-    ServiceOperator(database).SendMail(letters.at(random.Range(0, static_cast<int>(letters.size()))));
+    const auto left = database->QueryOne("SELECT count(*) AS left FROM mail WHERE player = ? AND expires > ?",
+                                         session->at("player"), database->Now());
+    if (left->at("left") >= letters.size()) return;
+    for (const ServiceMail& letter : letters) ServiceOperator(*database).SendMail(letter, session->at("player"));
 }
 
 /// A child process that plays at random on a data folder, with its output in a file.
@@ -100,18 +119,21 @@ public:
         const TempFolder work;
         const fs::path data = _folder.empty() ? work / "data" : fs::path(_folder);
         const fs::path journal = work / "journal", serviceFile = DefaultServiceFile(data);
+        const RoundFiles files{.serviceBefore = work / "before.db",
+                               .serviceAfter = serviceFile,
+                               .device = data / "device.db",
+                               .identities = serviceFile.string() + ".identities"};
         fs::create_directories(data);
         RandomStream random(static_cast<uint64_t>(_seed));
         int rounds = 0, lost = 0, torn = 0, acknowledged = 0, errors = 0;
         std::map<std::string, int> acknowledgedBy;
-        const auto stateNow = [&] { return fs::exists(serviceFile) ? ReadServiceState(serviceFile) : ServiceState(); };
         try {
-            for (ServiceState before = stateNow(); rounds < _rounds && errors == 0; ++rounds) {
+            // The first copy holds what the first child publishes, which a replay cannot know.
+            OpenService(serviceFile);
+            for (; rounds < _rounds && errors == 0; ++rounds) {
                 // So that there is always something to claim.
-                if (before.mail.empty() && fs::exists(serviceFile)) {
-                    SendMail(serviceFile, random);
-                    before = stateNow();
-                }
+                SendMail(serviceFile, files.device);
+                CopyServiceFile(serviceFile, files.serviceBefore);
                 const int seed = random.Range(1, 1'000'000'000);
                 const Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
                 fs::remove(journal);
@@ -127,9 +149,7 @@ public:
                 }
                 child.Kill();
 
-                ServiceState after = stateNow();
-                const JournalCheck check = CheckJournal(
-                    fs::exists(journal) ? ReadJournal(journal) : std::vector<JournalWrite>(), before, after);
+                const JournalCheck check = CheckRound(fs::exists(journal) ? ReadJournal(journal) : Journal(), files);
                 for (const std::string& finding : check.findings)
                     fmt::print("round {}, seed {}, killed after {:.2f} s: {}\n", rounds + 1, seed, killAfter.count(),
                                finding);
@@ -137,7 +157,6 @@ public:
                 torn += check.torn;
                 acknowledged += check.acknowledged;
                 for (const auto& [operation, count] : check.acknowledgedBy) acknowledgedBy[operation] += count;
-                before = std::move(after);
             }
         } catch (const std::exception& error) {
             ++errors;

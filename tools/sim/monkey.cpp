@@ -69,17 +69,22 @@ WW_ENUM(Trouble, None, Maintenance, Offline, ForcedUpdate);
 class Monkey {
 public:
     /// Without a data folder it plays in a new one.
-    Monkey(uint64_t seed, bool faults, const std::filesystem::path& dataFolder = {}, BackEndWatcher* watcher = nullptr)
+    /// A journal keeps every write, and every control of the service's operator.
+    Monkey(uint64_t seed, bool faults, const std::filesystem::path& dataFolder = {}, WriteJournal* journal = nullptr)
         : _folder(dataFolder.empty() ? std::make_unique<TempFolder>() : nullptr),
-          _driver({.dataFolder = _folder ? _folder->Path() : dataFolder, .platform = Platform::Android, .seed = seed}),
+          _driver({.dataFolder = _folder ? _folder->Path() : dataFolder,
+                   .platform = Platform::Android,
+                   .seed = seed,
+                   .backEnd = {.draws = journal ? journal->Draws() : ServiceDraws()}}),
           _random(seed),
-          _faults(faults) {
-        if (watcher) _driver.Watch(watcher);
+          _faults(faults),
+          _journal(journal) {
+        if (journal) _driver.Watch(journal);
         // A game that was killed on these saves may have left behind a trouble, which it would have ended after a
         // while, and a slow service, which would hold the sign-in up for most of a short run.
         if (!dataFolder.empty()) {
             for (const Trouble trouble : EnumValues<Trouble>()) MakeTrouble(trouble, false);
-            _driver.Operator().SetLatency({});
+            Operate({{"control", "SetLatency"}, {"ms", 0}});
         }
         _driver.Start();
     }
@@ -230,8 +235,8 @@ private:
                                    : operations[_random.Range(0, static_cast<int>(operations.size()))];
         const int status = kStatuses[_random.Range(0, 4)], latency = _random.Range(0, 3) * 400;
         Note(fmt::format("fail the next {} with {}, and answer after {} ms", ToString(operation), status, latency));
-        _driver.Operator().FailCall(operation, status);
-        _driver.Operator().SetLatency(std::chrono::milliseconds(latency));
+        Operate({{"control", "FailCall"}, {"operation", ToString(operation)}, {"status", status}});
+        Operate({{"control", "SetLatency"}, {"ms", latency}});
     }
 
     /// Brings about what random play seldom meets in time: a chest or a level in the battle, elsewhere the troubles
@@ -251,7 +256,7 @@ private:
         // sound service does not wait for.
         if (_faults && _random.Range(0, 4) == 0) {
             Note("end every sign-in");
-            return _driver.Operator().ExpireTokens();
+            return Operate({{"control", "ExpireTokens"}});
         }
         _trouble = static_cast<Trouble>(_random.Range(1, static_cast<int>(EnumValues<Trouble>().size())));
         _troubleLeft = _random.Range(20, 300);
@@ -268,21 +273,28 @@ private:
     }
 
     void MakeTrouble(Trouble trouble, bool on) {
-        auto& service = _driver.Operator();
         constexpr int kOffered = 1, kRequired = 2;
         switch (trouble) {
             case Trouble::None:
                 break;
             case Trouble::Maintenance:
-                service.SetMaintenance(on);
+                Operate({{"control", "SetMaintenance"}, {"on", on}});
                 break;
             case Trouble::Offline:
-                service.SetOffline(on);
+                Operate({{"control", "SetOffline"}, {"on", on}});
                 break;
             case Trouble::ForcedUpdate:
-                service.SetLatestVersion(on ? kFarNewerVersion : Device::Get().appVersion, on ? kRequired : kOffered);
+                Operate({{"control", "SetLatestVersion"},
+                         {"version", on ? kFarNewerVersion : Device::Get().appVersion},
+                         {"type", on ? kRequired : kOffered}});
                 break;
         }
+    }
+
+    /// What the service's operator does.
+    void Operate(const Json& control) {
+        if (_journal) return _journal->Operate(_driver.Operator(), control);
+        ApplyControl(_driver.Operator(), control);
     }
 
     void Restart() {
@@ -341,6 +353,7 @@ private:
     GameDriver _driver;
     RandomStream _random;
     bool _faults;
+    WriteJournal* _journal;
     std::deque<std::string> _lastActions;
     std::set<std::string> _screensSeen, _screensKnown = BattleScreens(), _scenesLearnt;
     std::string _screen;

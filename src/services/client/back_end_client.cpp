@@ -75,24 +75,27 @@ BackEndAnswer BackEndClient::Initialize() {
 }
 
 void BackEndClient::LoginWithStoredToken(Completion done) {
-    const auto signIn = [this] {
+    const auto signIn = [this](const Watched& watched) {
         const auto token = _device->Get(kTokenKey);
         if (!token) return BackEndAnswer::Failure(status::kBadRequest, "no token is stored on this device");
-        return SignIn(Op::TokenSignIn, {{"token", *token}});
+        return SignIn(Op::TokenSignIn, {{"token", *token}}, watched);
     };
-    Enqueue(signIn, KeepingNickname(std::move(done)));
+    Enqueue(Op::TokenSignIn, Json::object(), signIn, KeepingNickname(std::move(done)));
 }
 
 void BackEndClient::GuestLogin(const std::string& note, Completion done) {
-    const auto signIn = [this, note] {
-        return SignIn(Op::GuestSignIn, {{"credential", _device->Get(kGuestKey).value_or("")}, {"note", note}});
+    const auto signIn = [this, note](const Watched& watched) {
+        return SignIn(Op::GuestSignIn, {{"credential", _device->Get(kGuestKey).value_or("")}, {"note", note}}, watched);
     };
-    Enqueue(signIn, KeepingNickname(std::move(done)));
+    Enqueue(Op::GuestSignIn, {{"note", note}}, signIn, KeepingNickname(std::move(done)));
 }
 
 void BackEndClient::FederatedLogin(const std::string& idToken, FederationType type, Completion done) {
     const Json arguments = {{"idToken", idToken}, {"type", ToString(type)}};
-    Enqueue([this, arguments] { return SignIn(Op::FederatedSignIn, arguments); }, KeepingNickname(std::move(done)));
+    const auto signIn = [this, arguments](const Watched& watched) {
+        return SignIn(Op::FederatedSignIn, arguments, watched);
+    };
+    Enqueue(Op::FederatedSignIn, arguments, signIn, KeepingNickname(std::move(done)));
 }
 
 void BackEndClient::ChangeCustomToFederation(const std::string& idToken, FederationType type, Completion done) {
@@ -100,18 +103,18 @@ void BackEndClient::ChangeCustomToFederation(const std::string& idToken, Federat
 }
 
 void BackEndClient::WithdrawAccount(Completion done) {
-    const auto withdraw = [this] {
-        BackEndAnswer answer = Exchange(Op::Withdraw, Json::object());
+    const auto withdraw = [this](const Watched& watched) {
+        BackEndAnswer answer = Exchange(Op::Withdraw, Json::object(), watched);
         if (answer.IsSuccess()) ForgetToken();
         return answer;
     };
-    Enqueue(withdraw, Watched(Op::Withdraw, Json::object(), KeepingNickname(std::move(done))));
+    Enqueue(Op::Withdraw, Json::object(), withdraw, KeepingNickname(std::move(done)));
 }
 
 BackEndAnswer BackEndClient::Logout() {
     _nickname.clear();
-    return _queue->RunBlocking([this] {
-        BackEndAnswer answer = Exchange(Op::SignOut, Json::object());
+    return RunBlocking(Op::SignOut, Json::object(), [this](const Watched& watched) {
+        BackEndAnswer answer = Exchange(Op::SignOut, Json::object(), watched);
         ForgetToken();
         return answer;
     });
@@ -179,12 +182,13 @@ BackEndAnswer BackEndClient::GetChartContents(const std::string& fileId) {
 }
 
 void BackEndClient::GetChartAndSave(const std::string& fileId, Completion done) {
-    const auto fetch = [this, fileId] {
-        BackEndAnswer answer = Exchange(Op::ChartContents, {{"fileId", fileId}});
+    const Json arguments = {{"fileId", fileId}};
+    const auto fetch = [this, fileId, arguments](const Watched& watched) {
+        BackEndAnswer answer = Exchange(Op::ChartContents, arguments, watched);
         if (answer.IsSuccess()) _device->Set(kChartKeyPrefix + fileId, answer.value.dump());
         return answer;
     };
-    Enqueue(fetch, std::move(done));
+    Enqueue(Op::ChartContents, arguments, fetch, std::move(done));
 }
 
 std::optional<std::string> BackEndClient::GetLocalChartData(const std::string& fileId) {
@@ -247,14 +251,37 @@ void BackEndClient::Enqueue(Work work, Completion done) {
     _queue->Enqueue(std::move(work), std::move(done));
 }
 
+void BackEndClient::Enqueue(Op operation, const Json& arguments, Exchanging work, Completion done) {
+    const Watched watched = Announce(operation, arguments);
+    Enqueue([work = std::move(work), watched] { return work(watched); },
+            [watched, done = std::move(done)](const BackEndAnswer& answer) {
+                if (watched.sent) watched.watcher->Answered(watched.sent, answer);
+                if (done) done(answer);
+            });
+}
+
 void BackEndClient::Send(Op operation, Json arguments, Completion done) {
-    Completion watched = Watched(operation, arguments, std::move(done));
-    Enqueue([this, operation, arguments = std::move(arguments)] { return Exchange(operation, arguments); },
-            std::move(watched));
+    const auto exchange = [this, operation, arguments](const Watched& watched) {
+        return Exchange(operation, arguments, watched);
+    };
+    Enqueue(operation, arguments, exchange, std::move(done));
 }
 
 BackEndAnswer BackEndClient::SendBlocking(Op operation, Json arguments) {
-    return _queue->RunBlocking([&] { return Exchange(operation, std::move(arguments)); });
+    return RunBlocking(operation, arguments,
+                       [&](const Watched& watched) { return Exchange(operation, arguments, watched); });
+}
+
+BackEndAnswer BackEndClient::RunBlocking(Op operation, const Json& arguments, const Exchanging& work) {
+    const Watched watched = Announce(operation, arguments);
+    BackEndAnswer answer = _queue->RunBlocking([&] { return work(watched); });
+    if (watched.sent) watched.watcher->Answered(watched.sent, answer);
+    return answer;
+}
+
+BackEndClient::Watched BackEndClient::Announce(Op operation, const Json& arguments) {
+    if (!_watcher) return {};
+    return {_watcher, _watcher->Sent(operation, arguments)};
 }
 
 BackEndClient::Completion BackEndClient::KeepingNickname(Completion done) {
@@ -264,22 +291,17 @@ BackEndClient::Completion BackEndClient::KeepingNickname(Completion done) {
     };
 }
 
-BackEndClient::Completion BackEndClient::Watched(Op operation, const Json& arguments, Completion done) {
-    if (!_watcher) return done;
-    return [watcher = _watcher, sent = _watcher->Sent(operation, arguments),
-            done = std::move(done)](const BackEndAnswer& answer) {
-        watcher->Answered(sent, answer);
-        if (done) done(answer);
-    };
-}
-
-BackEndAnswer BackEndClient::Exchange(Op operation, Json arguments) {
+BackEndAnswer BackEndClient::Exchange(Op operation, Json arguments, const Watched& watched) {
     if (!_initialized) return BackEndAnswer::Failure(status::kUnreachable, "the client is not initialised");
-    return _server->Handle({operation, std::move(arguments), _token});
+    const BackEndRequest request{operation, std::move(arguments), _token};
+    if (watched.sent) watched.watcher->Serving(watched.sent, request);
+    BackEndAnswer answer = _server->Handle(request);
+    if (watched.sent) watched.watcher->Served(watched.sent, answer);
+    return answer;
 }
 
-BackEndAnswer BackEndClient::SignIn(Op operation, Json arguments) {
-    BackEndAnswer answer = Exchange(operation, std::move(arguments));
+BackEndAnswer BackEndClient::SignIn(Op operation, Json arguments, const Watched& watched) {
+    BackEndAnswer answer = Exchange(operation, std::move(arguments), watched);
     if (!answer.IsSuccess()) return answer;
     // The secrets stop here: the game never sees them.
     if (answer.value.contains("credential")) _device->Set(kGuestKey, answer.value["credential"]);

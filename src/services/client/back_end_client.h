@@ -27,13 +27,19 @@ struct TransactionValue {
 
 WW_ENUM(FederationType, Google, Apple);
 
-/// Sees the requests that a client queues, and their answers. Called on the main thread.
+/// Sees the requests that a client makes, how the service serves them, and their answers. `Sent` and `Answered` are
+/// called on the main thread, the others where the service is called.
 class BackEndWatcher {
 public:
     virtual ~BackEndWatcher() = default;
 
-    /// Before the service can see the request. Returns the number by which `Answered` names it.
+    /// Before the service can see the request. Returns the number by which the others name it, or 0 to see no more of
+    /// it.
     virtual uint64_t Sent(BackEndOperation operation, const Json& arguments) = 0;
+    /// Just before the service is called, with what it is called with; a sign-in's arguments are known only now.
+    virtual void Serving(uint64_t sent, const BackEndRequest& request) = 0;
+    /// As soon as the service has answered, before the client acts on the answer.
+    virtual void Served(uint64_t sent, const BackEndAnswer& answer) = 0;
     /// Before the request's completion runs.
     virtual void Answered(uint64_t sent, const BackEndAnswer& answer) = 0;
 };
@@ -68,8 +74,8 @@ public:
     void SetLatency(int polls);
     /// No request waits for its completion.
     bool IsIdle() const;
-    /// Null stops watching. A watcher hears the answers of the requests it saw sent, so it must outlive them. Blocking
-    /// calls go unseen.
+    /// Null stops watching. A watcher hears of the requests it saw sent until they are answered, so it must outlive
+    /// them.
     void Watch(BackEndWatcher* watcher) { _watcher = watcher; }
     /// Looks whether the service can be reached, without blocking.
     void CheckReachable(std::function<void(bool)> done);
@@ -131,16 +137,26 @@ public:
 
 private:
     using Work = std::function<BackEndAnswer()>;
+    /// A request as the watcher knows it.
+    struct Watched {
+        BackEndWatcher* watcher = nullptr;
+        uint64_t sent = 0;
+    };
+    /// What reaches the service through `Exchange`.
+    using Exchanging = std::function<BackEndAnswer(const Watched&)>;
 
     void Enqueue(Work work, Completion done);
+    /// Queues a request, which the watcher sees.
+    void Enqueue(BackEndOperation operation, const Json& arguments, Exchanging work, Completion done);
     void Send(BackEndOperation operation, Json arguments, Completion done);
     BackEndAnswer SendBlocking(BackEndOperation operation, Json arguments);
+    BackEndAnswer RunBlocking(BackEndOperation operation, const Json& arguments, const Exchanging& work);
+    Watched Announce(BackEndOperation operation, const Json& arguments);
     Completion KeepingNickname(Completion done);
-    Completion Watched(BackEndOperation operation, const Json& arguments, Completion done);
 
     // These run behind the queue, as does every use of `_server`, `_device` and `_token`.
-    BackEndAnswer Exchange(BackEndOperation operation, Json arguments);
-    BackEndAnswer SignIn(BackEndOperation operation, Json arguments);
+    BackEndAnswer Exchange(BackEndOperation operation, Json arguments, const Watched& watched);
+    BackEndAnswer SignIn(BackEndOperation operation, Json arguments, const Watched& watched);
     void ForgetToken();
 
     std::unique_ptr<BackEndServer> _server;

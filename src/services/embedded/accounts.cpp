@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/text/strings.h"
 #include "services/embedded/handlers.h"
@@ -27,16 +28,18 @@ std::string OwnerOfToken(ServiceDatabase& db, const std::string& token, int stat
 }
 
 std::string CreatePlayer(ServiceDatabase& db, const Json& guestDigest, const Json& identity) {
-    const std::string player = secrets::NewId();
+    const std::string player = db.NewId();
     db.Execute("INSERT INTO players (id, created, guestDigest, identity) VALUES (?, ?, ?, ?)", player, db.Now(),
                guestDigest, identity);
     for (const Json& letter : db.Setting(service_setting::kWelcomeMail, Json::array())) DeliverMail(db, player, letter);
     return player;
 }
 
+/// With a new token unless one is given.
 BackEndAnswer StartSession(ServiceDatabase& db, const std::string& player, int status,
-                           const std::string& token = secrets::NewSecret()) {
+                           std::optional<std::string> given = std::nullopt) {
     const Json nickname = Admit(db, player)["nickname"];
+    const std::string token = given ? *given : db.NewSecret();
     db.Execute("REPLACE INTO sessions VALUES (?, ?, ?)", secrets::Digest(token), player, db.Now() + kTokenLifeMs);
     return BackEndAnswer::Success({{"token", token}, {"nickname", nickname.is_null() ? Json("") : nickname}}, status);
 }
@@ -73,7 +76,7 @@ BackEndAnswer GuestSignIn(const Call& call) {
     const std::string digest = secrets::Digest(call.Text("credential"));
     if (const auto known = call.db.QueryOne("SELECT id FROM players WHERE guestDigest = ?", digest))
         return StartSession(call.db, known->at("id"), status::kOk);
-    const std::string credential = secrets::NewSecret();
+    const std::string credential = call.db.NewSecret();
     const std::string player = CreatePlayer(call.db, secrets::Digest(credential), nullptr);
     BackEndAnswer answer = StartSession(call.db, player, status::kCreated);
     answer.value["credential"] = credential;

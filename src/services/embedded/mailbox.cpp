@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "services/embedded/handlers.h"
-#include "services/embedded/secrets.h"
 #include "services/embedded/service_content.h"
 
 namespace ww::embedded {
@@ -26,7 +25,7 @@ Json ItemsOf(const ServiceMail& mail) {
 
 void DeliverMail(ServiceDatabase& db, const std::string& player, const Json& letter) {
     const std::chrono::milliseconds life = std::chrono::days(letter.get<ServiceMail>().days);
-    db.Execute("INSERT INTO mail (inDate, player, expires, body) VALUES (?, ?, ?, ?)", secrets::NewId(), player,
+    db.Execute("INSERT INTO mail (inDate, player, expires, body) VALUES (?, ?, ?, ?)", db.NewId(), player,
                db.Now() + life.count(), letter);
 }
 

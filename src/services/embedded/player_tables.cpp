@@ -1,5 +1,4 @@
 #include "services/embedded/handlers.h"
-#include "services/embedded/secrets.h"
 
 namespace ww::embedded {
 namespace {
@@ -38,7 +37,7 @@ BackEndAnswer GetRow(const Call& call) {
 BackEndAnswer InsertRow(const Call& call) {
     const std::string table = call.Text("table");
     if (FindRow(call, table)) Refuse(status::kConflict, fmt::format("the player already has a row in \"{}\"", table));
-    const std::string inDate = secrets::NewId();
+    const std::string inDate = call.db.NewId();
     call.db.Execute("INSERT INTO playerRows VALUES (?, ?, ?, ?)", call.player, table, inDate,
                     ColumnsOf(call.request.arguments));
     return BackEndAnswer::Success({{"inDate", inDate}});

@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/device/save_error.h"
+#include "services/embedded/secrets.h"
 
 namespace ww {
 namespace {
@@ -67,8 +68,8 @@ Json ValueOf(const SQLite::Column& column) {
 
 }  // namespace
 
-ServiceDatabase::ServiceDatabase(const fs::path& file, std::function<DateTime()> clock)
-    : _name(file.empty() ? ":memory:" : file.string()), _clock(std::move(clock)) {
+ServiceDatabase::ServiceDatabase(const fs::path& file, std::function<DateTime()> clock, ServiceDraws draws)
+    : _name(file.empty() ? ":memory:" : file.string()), _clock(std::move(clock)), _draws(std::move(draws)) {
     try {
         Open(file);
     } catch (const std::exception& error) {
@@ -145,6 +146,14 @@ int64_t ServiceDatabase::Now() {
 
 std::string ServiceDatabase::IsoTime(int64_t time) {
     return (DateTime::UnixEpoch() + TimeSpan{time * TimeSpan::kMillisecond}).ToIso();
+}
+
+std::string ServiceDatabase::NewId() {
+    return _draws.id ? _draws.id() : secrets::NewId();
+}
+
+std::string ServiceDatabase::NewSecret() {
+    return _draws.secret ? _draws.secret() : secrets::NewSecret();
 }
 
 Json ServiceDatabase::Run(const char* sql, const std::vector<Json>& values) try {

@@ -10,6 +10,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
+#include "services/embedded/service_draws.h"
 
 namespace SQLite {
 class Database;
@@ -23,7 +24,8 @@ class ServiceDatabase {
 public:
     /// Creates the file when there is none; an empty path keeps the service in memory. A file that is damaged,
     /// read-only, foreign or newer than this program throws, and is left as it is.
-    explicit ServiceDatabase(const std::filesystem::path& file, std::function<DateTime()> clock = Clock::SystemUtcNow);
+    explicit ServiceDatabase(const std::filesystem::path& file, std::function<DateTime()> clock = Clock::SystemUtcNow,
+                             ServiceDraws draws = {});
     ~ServiceDatabase();
 
     /// The rows, each an object by column name.
@@ -54,6 +56,9 @@ public:
     /// The service's time in milliseconds since 1970, with the operator's offset.
     int64_t Now();
     static std::string IsoTime(int64_t milliseconds);
+    /// A new id in the form of a UUID, and a new secret; see `secrets`.
+    std::string NewId();
+    std::string NewSecret();
 
 private:
     void Open(const std::filesystem::path& file);
@@ -64,6 +69,7 @@ private:
 
     std::string _name;
     std::function<DateTime()> _clock;
+    ServiceDraws _draws;
     std::unique_ptr<SQLite::Database> _database;
     bool _inTransaction = false;
 };

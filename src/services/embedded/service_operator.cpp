@@ -44,11 +44,11 @@ void ServiceOperator::PublishCard(const std::string& name, ProbabilityCard card)
 
 void ServiceOperator::PublishRanking(const ServiceRanking& ranking) {
     _db.Execute("INSERT INTO rankings VALUES (?, ?, ?) ON CONFLICT (title) DO UPDATE SET body = excluded.body",
-                secrets::NewId(), ranking.title, ranking);
+                _db.NewId(), ranking.title, ranking);
 }
 
 void ServiceOperator::PostNotice(const ServiceNotice& notice) {
-    _db.Execute("INSERT INTO notices VALUES (?, ?, FALSE, ?)", secrets::NewId(), _db.Now(), notice);
+    _db.Execute("INSERT INTO notices VALUES (?, ?, FALSE, ?)", _db.NewId(), _db.Now(), notice);
 }
 
 int ServiceOperator::SendMail(const ServiceMail& mail, const std::string& player) {
@@ -77,7 +77,7 @@ int ServiceOperator::AddEntrants(const std::string& rankingTitle, const std::vec
         if (!ranking) Fail("there is no ranking titled \"{}\"", rankingTitle);
         for (const auto& [nickname, score] : entrants) {
             if (!embedded::IsValidNickname(nickname)) Fail("\"{}\" is not a valid nickname", nickname);
-            const std::string id = secrets::NewId();
+            const std::string id = _db.NewId();
             if (!_db.Execute("INSERT OR IGNORE INTO players (id, created, nickname) VALUES (?, ?, ?)", id, _db.Now(),
                              nickname))
                 continue;
