@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -30,6 +31,8 @@ using Seconds = std::chrono::duration<double>;
 
 /// Seconds of the child's own time from its start; it has signed in after some tenths of a second.
 constexpr float kEarliestKill = 0.2f, kLatestKill = 3.f;
+/// Of the clock's time, how many times its own time a child may take before its kill.
+constexpr int kMostWaitPerRun = 20;
 /// More than a child can do before its kill.
 constexpr int kChildActions = 100'000'000;
 
@@ -78,10 +81,12 @@ public:
         if (_pid > 0 && !_ended) Kill();
     }
 
-    /// Whether it ended by itself within the time.
+    /// Whether it ended by itself before it had run for that long on the processor. Its own time, not the clock's, so
+    /// that a round goes as far on a busy machine as on an idle one.
     bool EndsWithin(Seconds time) {
-        const auto deadline = std::chrono::steady_clock::now() + time;
-        while (std::chrono::steady_clock::now() < deadline) {
+        // A child that stops running, as one that waits for a lock, is killed all the same.
+        const auto deadline = std::chrono::steady_clock::now() + time * kMostWaitPerRun;
+        while (std::chrono::steady_clock::now() < deadline && RunFor() < time) {
             if (waitpid(_pid, &_status, WNOHANG) == _pid) return _ended = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -101,6 +106,20 @@ public:
     }
 
 private:
+    /// How long it has run on the processor, in user and system time.
+    Seconds RunFor() const {
+        const std::string stat = ContentOf(fmt::format("/proc/{}/stat", _pid));
+        const size_t name = stat.rfind(')');
+        if (name == std::string::npos) return Seconds(0);
+        // After the name, which is in parentheses and may hold spaces, user and system time are the 12th and 13th.
+        std::istringstream fields(stat.substr(name + 1));
+        std::string field;
+        for (int index = 0; index < 11; ++index) fields >> field;
+        long long user = 0, system = 0;
+        fields >> user >> system;
+        return Seconds(static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+    }
+
     fs::path _output;
     pid_t _pid = -1;
     int _status = 0;
