@@ -5,6 +5,8 @@
 #include "battle/upgrade/skill_icon.h"
 #include "battle/upgrade/upgrade_button.h"
 #include "battle/upgrade/upgrade_manager.h"
+#include "engine/text/localization.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/battle_test.h"
@@ -134,6 +136,37 @@ TEST_F(UpgradeTest, WithNothingLeftTheCardsAreHealingAndGold) {
     EXPECT_EQ(Hand(), (Ids{OD_Heal, OD_Gold}));
     Tap("Card2");
     EXPECT_GT(Hero().Gold, 0);
+}
+
+TEST_F(UpgradeTest, CardsSayWhatThePicksDoInBothLanguages) {
+    struct Case {
+        SkillID id;
+        int held;
+        std::string en, ko;
+    };
+    const std::vector<Case> cases{
+        {IA_Kunai, 1,
+         "Throws a knife at the nearest enemy, but first at an elite in sight or a boss or bulwark nearby.",
+         "가장 가까운 적에게 단검을 던집니다. 단, 화면 안의 엘리트나 근처의 보스·방패병을 먼저 노립니다."},
+        {IA_ElectricBall, 5, "A second ball. Lightning arcs between the two, and to you.",
+         "구슬이 둘이 되고, 두 구슬 사이와 구슬과 나 사이에 번개가 흐릅니다."},
+        {IP_Cooldown, 1, "Weapon cooldowns -7%, but not the wisps' return",
+         "무기 재사용 시간 -7% (도깨비불이 돌아오는 시간은 제외)"},
+        {OD_Gold, 0, "Gain 100 gold, more with gold bonuses.",
+         "골드 100개를 얻습니다. 골드 획득량 보너스가 있으면 더 얻습니다."},
+    };
+    LevelUp();
+    UpgradeButton& card = *Upgrades().Cards()[0];
+    for (const Case& test : cases) {
+        SkillBase& skill = test.held > 1 ? sandbox.Give(test.id, test.held) : Upgrades().SpecialSkill(test.id);
+        for (const auto& [locale, shown] : {std::pair{"en", test.en}, {"ko", test.ko}}) {
+            Localization::Select(locale);
+            card.SetButton(skill);
+            Wait(0.1f);
+            EXPECT_EQ(Read("Card1/Description"), shown);
+            EXPECT_FALSE(Find<Text>("Card1/Description").Overflows()) << shown;
+        }
+    }
 }
 
 TEST_F(UpgradeTest, ActivesAreFavouredWhileTheHeroHasFew) {

@@ -5,6 +5,7 @@
 #include "data/config/global_value.h"
 #include "data/config/level_data.h"
 #include "data/config/remote_config.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "lobby/system/loading_view.h"
 #include "progression/abilities/ability_manager.h"
@@ -116,6 +117,28 @@ TEST_F(AbilityTabTest, EveryDescriptionIsFilledAndFitsAndLookingWritesNothing) {
     Tap("TabStrip/Content");
     Wait(1);
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(AbilityTabTest, TheLastTiersTextsSayWhichHealthTheyJudge) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"Tier4/Option1",
+         "Hit at or below 30% health: for 4 s, attack +50% and blows heal you by 50% of their damage instead. Once "
+         "every 90 s.",
+         "체력 30% 이하에서 피격 시 4초 동안 공격력 +50%, 피해를 받는 대신 그 50%만큼 회복합니다. 90초에 한 번."},
+        {"Tier4/Option3",
+         "A hit whose damage before defense would leave you below 50% health gives attack +50% until you recover.",
+         "방어력 적용 전 피격 피해로 체력이 50% 미만이 되면 회복할 때까지 공격력 +50%."},
+    };
+    for (const auto& [option, en, ko] : cases) {
+        for (const auto& [locale, shown] : {std::pair{"en", en}, {"ko", ko}}) {
+            Localization::Select(locale);
+            Offer(option);
+            const Text& description = Find<Text>("AbilityInfoPopup/Description");
+            EXPECT_EQ(description.ShownText(), shown);
+            EXPECT_FALSE(description.Overflows()) << shown;
+            Back();
+        }
+    }
 }
 
 TEST_F(AbilityTabTest, AFailedSaveLosesThePurchaseAndItsPriceTogether) {

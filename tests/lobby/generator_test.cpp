@@ -5,6 +5,7 @@
 #include "backend/rules/item_generator_manager.h"
 #include "data/config/level_data.h"
 #include "engine/core/assets.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "lobby/generator/item_generator_popup.h"
 #include "services/client/back_end_client.h"
@@ -85,6 +86,15 @@ TEST_F(GeneratorTest, TheClockRefreshesAtTheFirstMinuteAndAtEveryTenthAlsoAfterA
     EXPECT_EQ(StoredGold(), GoldFor(10));
     EXPECT_FALSE(TryFind("ItemGeneratorPopup/Empty"));
     EXPECT_FALSE(ClaimIsGrey());
+}
+
+TEST_F(GeneratorTest, AnEarlyClaimSaysHowManyMinutesAreLeft) {
+    OpenAfter(7.5);
+    Tap("ItemGeneratorPopup/Claim");
+    EXPECT_EQ(Read("SystemPopup"), "Nothing to collect yet. Come back in 3 min.");
+    Localization::Select("ko");
+    Wait(0.1f);
+    EXPECT_EQ(Read("SystemPopup"), "아직 받을 보상이 없습니다. 3분 뒤에 다시 오세요.");
 }
 
 TEST_F(GeneratorTest, AClaimBeforeTheOpeningsRefreshIsIgnored) {

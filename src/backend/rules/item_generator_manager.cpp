@@ -79,7 +79,12 @@ void ItemGeneratorManager::GenerateItem(int count) {
 }
 
 void ItemGeneratorManager::ReceiveItem() {
-    if (GetRewardMinutes() < kStepMinutes) return _signals->Fire(SystemSignal{"system_CantGenerat"});
+    const DateTime now = _clock->GetServerUtcTime();
+    if (GetRewardMinutes(now) < kStepMinutes) {
+        // Rounded up, so that whoever comes back after that many minutes finds the first step filled.
+        const double left = kStepMinutes - (now - _player->generatorReceivedTime).TotalMinutes();
+        return _signals->Fire(SystemSignal{"system_CantGenerat", std::to_string(CeilToInt(left))});
+    }
     if (!_player->generatorItemDic.Contains(kGold)) {
         _minutes = 0;
         UpdateGeneratorItem();

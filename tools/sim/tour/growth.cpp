@@ -25,8 +25,10 @@ WW_TOUR(Generator) {
     tour.Tap("ItemGeneratorPopup/Close");
 
     tour.Get<PlayerModel>().generatorItemDic = {};
-    tour.Get<PlayerModel>().generatorReceivedTime = Clock::UtcNow();
+    tour.Get<PlayerModel>().generatorReceivedTime = Clock::UtcNow().AddMinutes(-7.5);
     tour.Tap("BattleTab/Generator");
+    tour.WaitForPopup("ItemGeneratorPopup");
+    tour.Tap("ItemGeneratorPopup/Claim");
     tour.Shot("generator_empty");
 }
 
