@@ -1,6 +1,7 @@
 #include "data/data_test.h"
 #include "data/sheet/csv_reader.h"
 #include "data/skill/skill_data.h"
+#include "engine/text/localization.h"
 
 namespace ww {
 namespace {
@@ -53,6 +54,18 @@ TEST_F(SkillDataTest, DescriptionsShowValuesRisesAndPercentages) {
     EXPECT_EQ(SkillData::GetSkillDescription(passive, 4, {{0.1f, 0.08f}}), "0.3 8%");
     EXPECT_EQ(SkillData::GetSkillDescription(weapon, 4, levels), "N/A");
     EXPECT_EQ(SkillData::GetSkillDescription(SkillID{298}, 2, levels), "N/A");
+}
+
+TEST_F(SkillDataTest, AWeaponsDamageLineGivesItsRiseInPointsOfAttack) {
+    SkillData::DownloadAll();
+    // The Lantern Ring's hits go from 0.4 to 0.45 of attack at level 4: a rise of 12.5 % that is 5 % of attack.
+    const SkillValues ring = SkillData::GetSkillValues(SkillID::IA_Shield);
+    for (const auto& [locale, text] :
+         {std::pair{"en", "The ring grows and burns faster.\nDamage <color=#1f9d3a>+5%</color> of attack"},
+          {"ko", "고리가 넓어지고 더 자주 태웁니다.\n피해가 공격력의 <color=#1f9d3a>5%</color>만큼 증가"}}) {
+        Localization::Select(locale);
+        EXPECT_EQ(SkillData::GetSkillDescription(SkillID::IA_Shield, 4, ring), text);
+    }
 }
 
 TEST_F(SkillDataTest, EquipmentTextsJoinTheLinesOfATier) {

@@ -1,6 +1,7 @@
 #include "backend/back_end_installer.h"
 #include "backend/items/item_data_manager.h"
 #include "backend/models/consumable_model.h"
+#include "backend/models/equipment_model.h"
 #include "backend/models/player_model.h"
 #include "backend/models/purchase_model.h"
 #include "backend/models/quest_model.h"
@@ -12,6 +13,7 @@
 #include "data/config/global_value.h"
 #include "data/config/level_data.h"
 #include "data/config/remote_config.h"
+#include "data/item/item_util.h"
 #include "data/rogue_like_util.h"
 #include "data/setting/quest_setting.h"
 #include "data/setting/store_setting.h"
@@ -386,6 +388,21 @@ TEST_F(LobbyTest, AMailThatCannotBeGrantedWholeIsClaimedWithTheRestAndNamesWhatI
     EXPECT_FALSE(TryFind("MailList/Face"));
     Reload();
     EXPECT_EQ(Gold(), gold + 7);
+}
+
+TEST_F(LobbyTest, AnSBoxFromAMailHoldsOnlySPieces) {
+    ClaimAll();
+    const size_t owned = Get<EquipmentModel>().equipmentList.size();
+    OpenMail({{"Treasure"}, {}, {{"item_random_equipment_3S", 12}}});
+    Tap("PostInfo/Claim");
+    CloseRewards();
+    Reload();
+    const std::vector<EquipmentPtr>& pieces = Get<EquipmentModel>().equipmentList;
+    ASSERT_EQ(pieces.size(), owned + 12);
+    for (size_t i = owned; i < pieces.size(); ++i) {
+        EXPECT_TRUE(ItemUtil::IsSEquipment(pieces[i]->equipmentId)) << pieces[i]->equipmentId;
+        EXPECT_EQ(pieces[i]->itemRank, ItemRank::Epic1);
+    }
 }
 
 TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {

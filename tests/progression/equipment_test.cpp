@@ -110,6 +110,32 @@ TEST_F(EquipmentRules, SkillLinesOpenByRankAndHighlightTheirNumbers) {
     EXPECT_FALSE(SkillLine::Of(*Own(Weapon, 15, Rare), 1));
 }
 
+TEST_F(EquipmentRules, TheStartShieldAndTheSlayingLinesSayWhatTheyMeasure) {
+    struct Case {
+        EquipmentParts part;
+        int design, line;
+        const char* locale;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Belt, 4, 0, "en", "At the start: a shield of <color=#2aff00>30%</color> of your health before its +% bonuses"},
+        {Belt, 4, 0, "ko", "전투 시작 시 체력 +% 효과 적용 전 체력의 <color=#2aff00>30%</color>만큼 보호막"},
+        {Weapon, 3, 2, "en",
+         "On each hit, 15% chance: slay whoever last survived a hit, if ordinary and below <color=#2aff00>30%</color> "
+         "health"},
+        {Weapon, 3, 2, "ko",
+         "적중 시 15% 확률로 앞선 적중에서 살아남은 마지막 몬스터가 체력 <color=#2aff00>30%</color> 미만의 일반 "
+         "몬스터이면 즉사"},
+        {Gloves, 2, 2, "en",
+         "On each hit, 20% chance: slay whoever last survived a hit, if ordinary and below <color=#2aff00>20%</color> "
+         "health"},
+    };
+    for (const Case& line : cases) {
+        Localization::Select(line.locale);
+        EXPECT_EQ(SkillLine::Of(*Own(line.part, line.design, Legend), line.line)->text, line.text);
+    }
+}
+
 TEST_F(EquipmentRules, EveryShippedSkillLineGetsAllItsNumbers) {
     for (const Locale& locale : Localization::Locales()) {
         Localization::Select(locale.code);

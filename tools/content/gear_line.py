@@ -105,9 +105,14 @@ weapon_level = effect("1119_SkillLevelUp", "the weapon starts one level higher",
 revival = effect("1201_Revival", "revive once per battle", "전투마다 한 번 부활")
 second_revival = effect("1201_Revival", "revive once more", "한 번 더 부활")
 heal = effect("1202_InstantHeal", "heal {x}%", "체력 {x}% 회복")
-execute = effect("1203_InstantKill", "slay an ordinary monster below {x}% health", "체력 {x}% 미만의 일반 몬스터 즉사")
+# The hero marks whom he hit only after that hit's lines have run, so they slay the one that survived the hit before.
+execute = effect("1203_InstantKill", "slay whoever last survived a hit, if ordinary and below {x}% health",
+                 "앞선 적중에서 살아남은 마지막 몬스터가 체력 {x}% 미만의 일반 몬스터이면 즉사")
 SLAY = Effect("1203_InstantKill", 0, "slay the last ordinary monster you hit", "마지막으로 맞힌 일반 몬스터 즉사")
 shield = effect("1204_Shield", "a shield of {x}% health", "체력 {x}%의 보호막")
+# The lines of the start run before the battle folds the +% bonuses into health.
+start_shield = effect("1204_Shield", "a shield of {x}% of your health before its +% bonuses",
+                      "체력 +% 효과 적용 전 체력의 {x}%만큼 보호막")
 BLAST = Effect("1205_Explode", 1, "a blast of 150% attack", "공격력 150%의 폭발")
 FIRE_UNDERFOOT = Effect("1206_EffectField", 103, "a burning field at your feet", "발밑에 불꽃 장판 생성")
 FIRE_AT_KILL = Effect("1206_EffectField", 104, "a burning field where the last one fell", "쓰러진 자리에 불꽃 장판 생성")

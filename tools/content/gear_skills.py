@@ -127,7 +127,7 @@ DESIGNS = {
             4: [new_chance(At(2), 80, "The chance of the blast becomes {}%", "폭발 확률이 {}%로 증가")],
             5: [Line(HURT, defense(1), count=12)]},
         "Mistweave Sash": {
-            2: [Line(AT_START, shield(30))],
+            2: [Line(AT_START, start_shield(30))],
             4: [Line(every(15), CHILL)],
             5: [Line(MAGNET, shield(25))]},
         "Girdle of Stars": {

@@ -121,7 +121,6 @@ ItemDataManager::ChangedColumn ItemDataManager::Grant(const ItemData& item, int 
 
 ItemDataManager::ChangedColumn ItemDataManager::GrantRandom(const ItemData& item, int count, ItemCounts* results) {
     if (Contains(item.itemId, "equipment")) {
-        // Only the counting grant tells the S class from the ordinary designs.
         const std::vector<std::string> pool = EquipmentPool(item, results != nullptr);
         for (int i = 0; i < count; ++i) {
             const std::string& itemId = pool[Random::Range(0, static_cast<int>(pool.size()))];
@@ -161,8 +160,10 @@ void ItemDataManager::GrantScrolls(const std::string& itemId, int count) {
         _consumable->equipmentScrollDic.Add(itemId, ItemUtil::GetScrollData(itemId, count));
 }
 
-std::vector<std::string> ItemDataManager::EquipmentPool(const ItemData& randomItem, bool byClass) const {
+std::vector<std::string> ItemDataManager::EquipmentPool(const ItemData& randomItem, bool counted) const {
+    // An S box holds S pieces whichever way it is granted; an ordinary box leaves them out only when counted.
     const bool wantsS = randomItem.itemId.ends_with('S');
+    const bool byClass = counted || wantsS;
     std::vector<std::string> pool;
     for (const auto& [itemId, data] : _equipmentSetting->EquipmentDataDic)
         if (data.itemRank == randomItem.itemRank && (!byClass || ItemUtil::IsSEquipment(data.equipmentId) == wantsS))

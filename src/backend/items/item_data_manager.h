@@ -76,7 +76,7 @@ private:
     ChangedColumn GrantRandom(const ItemData& item, int count, ItemCounts* results);
     void GrantEquipment(const ItemData& item, int count);
     void GrantScrolls(const std::string& itemId, int count);
-    std::vector<std::string> EquipmentPool(const ItemData& randomItem, bool byClass) const;
+    std::vector<std::string> EquipmentPool(const ItemData& randomItem, bool counted) const;
     void Remember(ChangedColumn column);
 
     Inject<ConsumableModel> _consumable;

@@ -17,9 +17,9 @@ constexpr const char* kTable = "Equipment";
 
 TextArguments NeedOf(const EquipmentInfo& main) {
     const MergeMaterial material = EquipmentManager::GetMergeMaterial(main);
-    const bool byDesign = main.itemRank == ItemRank::Epic3 || main.itemRank == ItemRank::Unique4;
+    const std::string& design = material.pattern.equipmentId;
     const std::string name =
-        byDesign ? "Equipment_" + main.equipmentId : fmt::format("Equipment_Part_{}", ToString(main.part));
+        design.empty() ? fmt::format("Equipment_Part_{}", ToString(main.part)) : "Equipment_" + design;
     return {{"count", material.needsTwo ? 2 : 1},
             {"rank", Localization::Get(kTable, fmt::format("Equipment_rank_{}", ToString(material.pattern.itemRank)))},
             {"name", Localization::Get(kTable, name)}};

@@ -3,6 +3,7 @@
 #include "backend/rules/equipment_manager.h"
 #include "backend/signals.h"
 #include "data/config/global_value.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/recycling_grid.h"
 #include "lobby/equipment/equipment_popup.h"
@@ -171,7 +172,7 @@ TEST_F(EquipmentScreens, TheLabOnlyOffersWhatFitsAndBackUndoesOneStep) {
     Own(Shoes, 0, Common);
     EnterLab();
     Pick(main);
-    EXPECT_EQ(Read("Bench/Need"), "Needs Common Belt x2");
+    EXPECT_EQ(Read("Bench/Need"), "Needs Common Braided Wick x2");
     EXPECT_THAT(Cells(kLab), SizeIs(5));
     EXPECT_FALSE(CanPick(other));
     Tap("Bench/Second");  // A free place holds no piece.
@@ -189,6 +190,22 @@ TEST_F(EquipmentScreens, TheLabOnlyOffersWhatFitsAndBackUndoesOneStep) {
     Back();
     Wait(0.5f);
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(EquipmentScreens, TheLabNamesTheDesignWhereverTheMergeTakesIt) {
+    const EquipmentPtr rare = Own(Weapon, 3, Rare), epic = Own(Weapon, 3, Epic1);
+    EnterLab();
+    const std::tuple<EquipmentPtr, const char*, const char*> hints[] = {
+        {rare, "en", "Needs Rare Moth Swatter x2"},
+        {rare, "ko", "필요한 재료: 희귀 나방잡이 방망이 2개"},
+        {epic, "en", "Needs Epic Weapon x1"},
+    };
+    for (const auto& [main, locale, hint] : hints) {
+        Localization::Select(locale);
+        Pick(main);
+        EXPECT_EQ(Read("Bench/Need"), hint);
+        Pick(main);
+    }
 }
 
 TEST_F(EquipmentScreens, OneMergeFollowsAnotherWhileTheirWritesAreSlow) {

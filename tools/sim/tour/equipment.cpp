@@ -72,6 +72,10 @@ WW_TOUR(MergeLab) {
     tour.Tap("Tools/Lab");
     tour.Shot("lab");
     const auto pick = [&](int index) { tour.Tap(tour.Find("EquipmentLabPopup/Pieces/Content").ChildAt(index)); };
+    // The rare belts, whose merge takes copies of their own design.
+    pick(3);
+    tour.Shot("lab_design");
+    tour.Back();
     pick(0);
     pick(0);
     tour.Shot("lab_choosing");
