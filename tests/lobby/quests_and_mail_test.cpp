@@ -16,6 +16,7 @@
 #include "data/setting/quest_setting.h"
 #include "data/setting/store_setting.h"
 #include "engine/device/device.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "lobby/main/noti_manager.h"
@@ -386,6 +387,52 @@ TEST_F(LobbyTest, AMailThatCannotBeGrantedWholeIsClaimedWithTheRestAndNamesWhatI
     EXPECT_FALSE(TryFind("MailList/Face"));
     Reload();
     EXPECT_EQ(Gold(), gold + 7);
+}
+
+/// The operations of the requests that the program sends.
+struct SentRequests final : BackEndWatcher {
+    uint64_t Sent(BackEndOperation operation, const Json&) override {
+        operations.push_back(operation);
+        return 0;
+    }
+    void Serving(uint64_t, const BackEndRequest&) override {}
+    void Served(uint64_t, const BackEndAnswer&) override {}
+    void Answered(uint64_t, const BackEndAnswer&) override {}
+
+    std::vector<BackEndOperation> operations;
+};
+
+TEST_F(LobbyTest, AMailOfWhichNothingCanBeGivenIsNotClaimedAndStaysInTheMailbox) {
+    ClaimAll();
+    const int gold = Gold(), dia = Dia();
+    const Json stored = StoredRow(TableNames::consumable);
+    SentRequests requests;
+    Watch(&requests);
+    OpenMail({{"From a later version"}, {}, {{"item_unheard_of", 1}, {"qv_unheard_of", 1, true}}});
+    for (const auto& [locale, told] :
+         {std::pair("en",
+                    "Nothing in this mail can be given by this version of the game, so it is kept in your mailbox."),
+          std::pair("ko", "이 버전의 게임에서는 이 우편의 어떤 것도 지급할 수 없어, 우편함에 그대로 보관합니다.")}) {
+        Localization::Select(locale);
+        TakeMessages();
+        Tap("PostInfo/Claim");
+        Settle();
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_PostNothingGiven")) << locale;
+        EXPECT_EQ(Read("SystemPopup"), told) << locale;
+        EXPECT_EQ(Gold(), gold) << locale;
+        EXPECT_EQ(Dia(), dia) << locale;
+        Tap("MailList/Face");
+        Settle();
+    }
+    Localization::Select("en");
+    Watch(nullptr);
+    EXPECT_THAT(requests.operations, testing::Not(testing::Contains(BackEndOperation::ReceivePost)));
+    EXPECT_EQ(StoredRow(TableNames::consumable), stored);
+    Reload();
+    OpenMailbox();
+    EXPECT_TRUE(TryFind("MailList/Face"));
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Dia(), dia);
 }
 
 TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {
