@@ -371,6 +371,44 @@ TEST_F(LobbyTest, WhatAClaimOpensWaitsForItsWriteAndARefusalPutsTheScreenBack) {
     EXPECT_FALSE(packageDot());
 }
 
+TEST_F(LobbyTest, ARefusedClaimWithdrawsOnlyItsOwnLevelUps) {
+    ClaimAll();
+    const std::vector<int> levels = LevelData::Get().ExpList;
+    // The refusal comes while the popup of the other level-up is still opening, or once it is open.
+    for (const int latency : {0, 3}) {
+        SCOPED_TRACE(fmt::format("answered after {} s", latency));
+        Get<PlayerModel>().level = 1;
+        Get<PlayerModel>().exp = 0;
+        Save();
+        Reload();
+        const int dia = Dia(), energy = Get<ConsumableModel>().energy.Value();
+        OpenMail({{"Lessons"}, {}, {{"item_exp", levels.at(3) - levels.at(1)}}});
+        Operator().FailCall(BackEndOperation::ReceivePost, 500);
+        Operator().SetLatency(std::chrono::seconds(latency));
+        // A level won elsewhere, with a write of its own, in the frame of the claim.
+        const Vec2 claim = Find("PostInfo/Claim").Position();
+        Get<ItemDataManager>().AddItemValueAndUpdate("item_exp", levels.at(1));
+        TapAt(claim);
+        Settle();
+        Operator().SetLatency({});
+        WaitForPopup("LevelUpPopup");
+        EXPECT_EQ(Read("LevelUpPopup/Level"), "2");
+        EXPECT_THAT(ReadAll("LevelUpPopup/ItemList"), testing::ElementsAre("x100", "x5"));
+        Tap("LevelUpPopup/Take");
+        Wait(0.5f);
+        Settle();
+        for (const bool reloaded : {false, true}) {
+            SCOPED_TRACE(reloaded ? "after a reload" : "taken");
+            if (reloaded) Reload();
+            EXPECT_EQ(Dia(), dia + 100);
+            EXPECT_EQ(Get<ConsumableModel>().energy.Value(), energy + 5);
+            EXPECT_EQ(Get<PlayerModel>().level, 2);
+            EXPECT_EQ(StoredRow(TableNames::player).at(PlayerParam::level), 2);
+        }
+        EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+    }
+}
+
 TEST_F(LobbyTest, AMailThatCannotBeGrantedWholeIsClaimedWithTheRestAndNamesWhatIsMissing) {
     ClaimAll();
     const int gold = Gold();
