@@ -18,6 +18,7 @@
 #include "data/setting/quest_setting.h"
 #include "data/setting/store_setting.h"
 #include "engine/device/device.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "lobby/main/noti_manager.h"
@@ -372,6 +373,44 @@ TEST_F(LobbyTest, WhatAClaimOpensWaitsForItsWriteAndARefusalPutsTheScreenBack) {
     EXPECT_FALSE(packageDot());
 }
 
+TEST_F(LobbyTest, ARefusedClaimWithdrawsOnlyItsOwnLevelUps) {
+    ClaimAll();
+    const std::vector<int> levels = LevelData::Get().ExpList;
+    // The refusal comes while the popup of the other level-up is still opening, or once it is open.
+    for (const int latency : {0, 3}) {
+        SCOPED_TRACE(fmt::format("answered after {} s", latency));
+        Get<PlayerModel>().level = 1;
+        Get<PlayerModel>().exp = 0;
+        Save();
+        Reload();
+        const int dia = Dia(), energy = Get<ConsumableModel>().energy.Value();
+        OpenMail({{"Lessons"}, {}, {{"item_exp", levels.at(3) - levels.at(1)}}});
+        Operator().FailCall(BackEndOperation::ReceivePost, 500);
+        Operator().SetLatency(std::chrono::seconds(latency));
+        // A level won elsewhere, with a write of its own, in the frame of the claim.
+        const Vec2 claim = Find("PostInfo/Claim").Position();
+        Get<ItemDataManager>().AddItemValueAndUpdate("item_exp", levels.at(1));
+        TapAt(claim);
+        Settle();
+        Operator().SetLatency({});
+        WaitForPopup("LevelUpPopup");
+        EXPECT_EQ(Read("LevelUpPopup/Level"), "2");
+        EXPECT_THAT(ReadAll("LevelUpPopup/ItemList"), testing::ElementsAre("x100", "x5"));
+        Tap("LevelUpPopup/Take");
+        Wait(0.5f);
+        Settle();
+        for (const bool reloaded : {false, true}) {
+            SCOPED_TRACE(reloaded ? "after a reload" : "taken");
+            if (reloaded) Reload();
+            EXPECT_EQ(Dia(), dia + 100);
+            EXPECT_EQ(Get<ConsumableModel>().energy.Value(), energy + 5);
+            EXPECT_EQ(Get<PlayerModel>().level, 2);
+            EXPECT_EQ(StoredRow(TableNames::player).at(PlayerParam::level), 2);
+        }
+        EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+    }
+}
+
 TEST_F(LobbyTest, AMailThatCannotBeGrantedWholeIsClaimedWithTheRestAndNamesWhatIsMissing) {
     ClaimAll();
     const int gold = Gold();
@@ -403,6 +442,52 @@ TEST_F(LobbyTest, AnSBoxFromAMailHoldsOnlySPieces) {
         EXPECT_TRUE(ItemUtil::IsSEquipment(pieces[i]->equipmentId)) << pieces[i]->equipmentId;
         EXPECT_EQ(pieces[i]->itemRank, ItemRank::Epic1);
     }
+}
+
+/// The operations of the requests that the program sends.
+struct SentRequests final : BackEndWatcher {
+    uint64_t Sent(BackEndOperation operation, const Json&) override {
+        operations.push_back(operation);
+        return 0;
+    }
+    void Serving(uint64_t, const BackEndRequest&) override {}
+    void Served(uint64_t, const BackEndAnswer&) override {}
+    void Answered(uint64_t, const BackEndAnswer&) override {}
+
+    std::vector<BackEndOperation> operations;
+};
+
+TEST_F(LobbyTest, AMailOfWhichNothingCanBeGivenIsNotClaimedAndStaysInTheMailbox) {
+    ClaimAll();
+    const int gold = Gold(), dia = Dia();
+    const Json stored = StoredRow(TableNames::consumable);
+    SentRequests requests;
+    Watch(&requests);
+    OpenMail({{"From a later version"}, {}, {{"item_unheard_of", 1}, {"qv_unheard_of", 1, true}}});
+    for (const auto& [locale, told] :
+         {std::pair("en",
+                    "Nothing in this mail can be given by this version of the game, so it is kept in your mailbox."),
+          std::pair("ko", "이 버전의 게임에서는 이 우편의 어떤 것도 지급할 수 없어, 우편함에 그대로 보관합니다.")}) {
+        Localization::Select(locale);
+        TakeMessages();
+        Tap("PostInfo/Claim");
+        Settle();
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_PostNothingGiven")) << locale;
+        EXPECT_EQ(Read("SystemPopup"), told) << locale;
+        EXPECT_EQ(Gold(), gold) << locale;
+        EXPECT_EQ(Dia(), dia) << locale;
+        Tap("MailList/Face");
+        Settle();
+    }
+    Localization::Select("en");
+    Watch(nullptr);
+    EXPECT_THAT(requests.operations, testing::Not(testing::Contains(BackEndOperation::ReceivePost)));
+    EXPECT_EQ(StoredRow(TableNames::consumable), stored);
+    Reload();
+    OpenMailbox();
+    EXPECT_TRUE(TryFind("MailList/Face"));
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Dia(), dia);
 }
 
 TEST_F(LobbyTest, AProgramThatEndsDuringAClaimLosesNeitherTheMailNorItsItems) {

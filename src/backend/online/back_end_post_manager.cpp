@@ -61,6 +61,15 @@ Promise<> BackEndPostManager::ReceiveMail(const std::string& inDate) {
     else
         grantItems();
     _items->QueueTables();
+    if (grant.reward.Empty() && !grant.missing.empty()) {
+        // Claimed, it would be gone for good and give nothing; kept, a later version that knows its items can give
+        // them.
+        _tables->ReturnTo(before);
+        if (_popups) _popups->Withdraw(offers);
+        _posts.push_back(listed);
+        _signals->Fire(SystemSignal{"system_PostNothingGiven"});
+        return Promise<>::Resolved();
+    }
 
     const Promise<> saved = _tables->ReceivePostWithTransaction(inDate, kReceiveFailure, before);
     saved.Catch(this, [=, this] {

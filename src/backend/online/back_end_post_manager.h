@@ -27,7 +27,8 @@ public:
     /// unless all of it is saved. Resolves then: shows the rewards, offers the popups that the grant opened, and tells
     /// the player of any part that could not be granted, the rest being his. A refusal rejects with a
     /// `BackEndException`, drops those popups, and leaves the models, the mail and whatever waited to be written as
-    /// they were.
+    /// they were. A mail of which nothing can be granted is not claimed at all: it stays as after a refusal, the
+    /// player is told that it is kept, and the promise resolves.
     Promise<> ReceiveMail(const std::string& inDate);
 
     /// Marks the post as opened.

@@ -67,6 +67,8 @@ public:
     /// refusal sends none of them, and a load rejects them all. A second claim in the meantime is refused at once.
     Promise<> ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
                                          const Checkpoint& before);
+    /// Puts back what changed since `before`, as a refused claim does, for a claim that is not sent at all.
+    void ReturnTo(const Checkpoint& before) { Undo(ChangedSince(before), before); }
 
     /// `UpdateMyTable` and `AddTransactionUpdate` with the present values of the table's own model.
     Promise<> WriteColumns(const std::string& tableName, const std::vector<std::string>& columns);

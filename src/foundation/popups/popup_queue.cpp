@@ -56,7 +56,7 @@ void PopupQueue::Release(HeldPopups held) {
 void PopupQueue::Withdraw(const HeldPopups& held) {
     for (const auto& [actionType, name, delay] : held.requests) {
         const Ref<PopupView>* popup = PopupDic.Find(name);
-        if (actionType != PopupAction::Show || !popup || std::ranges::count(showingPopupList, name) > 0) continue;
+        if (actionType != PopupAction::Show || !popup) continue;
         PopupView& withdrawn = **popup;
         withdrawn.Guard([&] { withdrawn.ShowWithdrawn(); });
     }

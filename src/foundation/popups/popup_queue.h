@@ -71,7 +71,7 @@ public:
     HeldPopups Hold(const std::function<void()>& action);
     /// Queues them, in the order in which they were made.
     void Release(HeldPopups held);
-    /// Drops them. Each of their popups that is not open hears `ShowWithdrawn`.
+    /// Drops them. Each of their popups hears `ShowWithdrawn`, also one that is open for another request.
     void Withdraw(const HeldPopups& held);
 
     OrderedMap<std::string, Ref<PopupView>> PopupDic;

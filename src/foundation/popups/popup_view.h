@@ -32,7 +32,8 @@ public:
 
     /// Before a final hide.
     virtual void HideWill() {}
-    /// A request to show it, for which it was filled already, was taken back before it opened.
+    /// A request to show it, for which it was filled already, was taken back before it opened it; it may be open for
+    /// an earlier one.
     virtual void ShowWithdrawn() {}
     /// `isTemporaryHide`: it only makes way for another popup.
     virtual Routine HidePopup(bool isTemporaryHide);

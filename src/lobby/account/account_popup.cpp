@@ -38,6 +38,7 @@ void DuplicatedAccountPopupView::OnPressedDuplicatedAnswerButton(bool isYes) {
 void AccountPopup::Describe(Schema& schema) {
     schema.Required("platformButtons", _platformButtons);
     schema.Field("deletePopup", _deletePopup);
+    schema.Required("descTextEvent", _descTextEvent);
     schema.Field("googleStringEvent", _googleStringEvent);
     schema.Field("appleStringEvent", _appleStringEvent);
     schema.Field("duplicatedAccountPopupView", _duplicatedAccountPopupView);
@@ -57,6 +58,8 @@ void AccountPopup::OnEnable() {
     // Each phone offers its own platform's account; any other device has none.
     _platformButtons.at(0)->SetActive(Device::Get().platform == Platform::Android);
     _platformButtons.at(1)->SetActive(Device::Get().platform == Platform::IOS);
+    _descTextEvent->SetEntry(BackEndAuthManager::CanLinkOnThisDevice() ? "AccountPopup_Desc_Link"
+                                                                       : "AccountPopup_Desc");
     UpdateLabels();
 }
 

@@ -56,6 +56,7 @@ private:
     /// That of the games service, then Apple's.
     std::vector<Ref<Object>> _platformButtons;
     Ref<Object> _deletePopup;
+    Ref<LocalizedText> _descTextEvent;
     Ref<LocalizedText> _googleStringEvent, _appleStringEvent;
     Ref<DuplicatedAccountPopupView> _duplicatedAccountPopupView;
     Inject<BackEndAuthManager> _auth;

@@ -6,6 +6,7 @@
 #include "backend/rules/quest_manager.h"
 #include "backend/signals.h"
 #include "backend/tables/back_end_table_manager.h"
+#include "data/config/level_data.h"
 #include "data/config/names.h"
 #include "data/item/item_util.h"
 #include "data/media/sound_manager.h"
@@ -32,14 +33,13 @@ void LevelUpPopup::PreInit(RectTransform& popupCanvasTrs, float dimmingTime) {
 }
 
 void LevelUpPopup::SetData(const ItemCounts& rewards, int level, int preExp, int exp) {
-    if (_itemDic.Empty()) {
-        _level = level;
-        _preExp = preExp;
-    }
-    _exp = exp;
-    for (const auto& [itemId, count] : rewards) ItemUtil::ContainCheckAdd(_itemDic, itemId, count);
-    _quickGenerateScrollView->Init(_itemDic);
-    ShowLevel();
+    _levelUps.push_back({rewards, level, LevelData::ExpToLevel(exp) + 1, preExp, exp});
+    ShowLevelUps();
+}
+
+void LevelUpPopup::ShowWithdrawn() {
+    KeepLevelsHeld();
+    ShowLevelUps();
 }
 
 void LevelUpPopup::ShowWill() {
@@ -57,22 +57,47 @@ void LevelUpPopup::ShowDone() {
 
 void LevelUpPopup::HideWill() {
     PopupBase2::HideWill();
-    if (_itemDic.Empty()) return;
-    const ItemCounts rewards = std::exchange(_itemDic, {});
-    // Levels taken back while it was shown, as by a mail claim that the service refused, earn nothing.
-    if (_player->level <= _level) return;
-    _items->AddItemValues(rewards);
+    KeepLevelsHeld();
+    if (_levelUps.empty()) return;
+    _items->AddItemValues(Rewards());
+    const std::vector<LevelUp> levelUps = std::exchange(_levelUps, {});
     _tables->QueueColumns(TableNames::player, {PlayerParam::level});
     _quests->SetAchievementValue(AchievementType::UserLevel, _player->level, false);
 
-    const auto log = [this, from = _level, to = _player->level, preExp = _preExp, exp = _exp](bool success) {
-        _log->Log_LevelUp(from, to, preExp, exp, success);
-    };
-    _items->UpdateTable(true).Then(this, [log] { log(true); }).Catch(this, [this, log, from = _level] {
+    const int from = levelUps.front().level;
+    const auto log = [this, from, to = _player->level, preExp = levelUps.front().preExp,
+                      exp = levelUps.back().exp](bool success) { _log->Log_LevelUp(from, to, preExp, exp, success); };
+    _items->UpdateTable(true).Then(this, [log] { log(true); }).Catch(this, [this, log, from] {
         _signalBus->Fire(kNetworkErrorSignal);
         log(false);
         _player->level = from;
     });
+}
+
+void LevelUpPopup::KeepLevelsHeld() {
+    // Levels go back when a mail claim that gave them is refused, whether or not they were shown.
+    const int held = _player->level;
+    for (LevelUp& levelUp : _levelUps) {
+        if (levelUp.reached <= held) continue;
+        // Every level pays alike, so those still held pay their share.
+        const int kept = std::max(held - levelUp.level, 0), gained = levelUp.reached - levelUp.level;
+        for (auto& [itemId, count] : levelUp.rewards) count = count * kept / gained;
+        levelUp.reached = levelUp.level + kept;
+        levelUp.exp = _player->exp.Value();
+    }
+    std::erase_if(_levelUps, [](const LevelUp& levelUp) { return levelUp.reached == levelUp.level; });
+}
+
+ItemCounts LevelUpPopup::Rewards() const {
+    ItemCounts rewards;
+    for (const LevelUp& levelUp : _levelUps)
+        for (const auto& [itemId, count] : levelUp.rewards) ItemUtil::ContainCheckAdd(rewards, itemId, count);
+    return rewards;
+}
+
+void LevelUpPopup::ShowLevelUps() {
+    _quickGenerateScrollView->Init(Rewards());
+    ShowLevel();
 }
 
 void LevelUpPopup::ShowLevel() {

@@ -23,13 +23,24 @@ public:
     void ShowWill() override;
     void ShowDone() override;
     void HideWill() override;
-    /// Its levels were never won, as those of a mail claim that the service refused.
-    void ShowWithdrawn() override { _itemDic = {}; }
+    /// The levels of that request were never won, as those of a mail claim that the service refused; other levels
+    /// keep their rewards.
+    void ShowWithdrawn() override;
 
     /// `level` is the one before. Level-ups that come before it closes add up.
     void SetData(const ItemCounts& rewards, int level, int preExp, int exp);
 
 private:
+    /// One `SetData`: the levels from `level` up to `reached`, and what they pay.
+    struct LevelUp {
+        ItemCounts rewards;
+        int level = 0, reached = 0, preExp = 0, exp = 0;
+    };
+
+    /// Forgets what the levels that the player no longer holds would pay.
+    void KeepLevelsHeld();
+    ItemCounts Rewards() const;
+    void ShowLevelUps();
     void ShowLevel();
 
     Ref<Animator> _animator;
@@ -42,9 +53,8 @@ private:
     Inject<BackEndLogManager> _log;
     Inject<QuestManager> _quests;
 
-    /// Not granted yet.
-    ItemCounts _itemDic;
-    int _level = 0, _preExp = 0, _exp = 0;
+    /// Not granted yet, in the order given.
+    std::vector<LevelUp> _levelUps;
 };
 
 }  // namespace ww

@@ -1,4 +1,5 @@
 #include "backend/models/consumable_model.h"
+#include "engine/text/localization.h"
 #include "foundation/popups/popup_base2.h"
 #include "lobby/account/account_popup.h"
 #include "services/client/back_end_client.h"
@@ -101,12 +102,35 @@ protected:
     }
 };
 
-TEST_F(AccountTest, ADeviceThatIsNoPhoneOffersNoPlatformAccount) {
-    Device::Get().platform = Platform::Desktop;
+TEST_F(AccountTest, EachDeviceOffersItsOwnPlatformsAccountAndSaysWhetherItCanBeLinked) {
+    struct Case {
+        Platform platform;
+        bool google, apple, links;
+    };
+    const std::string notLinked[] = {
+        "A guest's progress is tied to this device, and is lost with the game's data. On this device it cannot be "
+        "linked to another account.",
+        "게스트의 진행 상황은 이 기기에만 연결되어, 게임 데이터를 지우면 사라집니다. 이 기기에서는 다른 계정과 "
+        "연동할 수 없습니다."};
+    const std::string linked[] = {"A linked account keeps your progress safe, and takes it to other devices.",
+                                  "계정을 연동하면 진행 상황을 안전하게 지키고 다른 기기에서도 이어 할 수 있습니다."};
     OpenAccountView(10);
-    EXPECT_TRUE(TryFind("AccountPopup/Delete"));
-    EXPECT_FALSE(TryFind("AccountPopup/Google"));
-    EXPECT_FALSE(TryFind("AccountPopup/Apple"));
+    for (const Case& test : {Case{Platform::Desktop, false, false, false}, Case{Platform::IOS, false, true, false},
+                             Case{Platform::Android, true, false, true}}) {
+        SCOPED_TRACE(ToString(test.platform));
+        Device::Get().platform = test.platform;
+        Back();
+        Tap("SettingPopup/Account");
+        EXPECT_TRUE(TryFind("AccountPopup/Delete"));
+        EXPECT_EQ(static_cast<bool>(TryFind("AccountPopup/Google")), test.google);
+        EXPECT_EQ(static_cast<bool>(TryFind("AccountPopup/Apple")), test.apple);
+        for (const int language : {0, 1}) {
+            Localization::Select(language == 0 ? "en" : "ko");
+            Step();
+            EXPECT_EQ(Read("AccountPopup/Message"), (test.links ? linked : notLinked)[language]);
+        }
+        Localization::Select("en");
+    }
 }
 
 TEST_F(AccountTest, ARefusedLinkSaysSoAndALaterOneWorks) {

@@ -64,6 +64,14 @@ WW_TOUR(Mail) {
         tour.Tap("RewardPopup/Panel");
     }
     tour.Shot("mail_empty", 2);
+
+    // A mail from a later version, of which nothing can be given here.
+    tour.Operator().SendMail({{"Tomorrow's gift"}, {}, {{"item_unheard_of", 1}}});
+    tour.Tap("PostPopup/NoticeHeader");
+    tour.Tap("PostPopup/MailHeader");
+    tour.Tap("MailList/Face");
+    tour.Tap("PostInfo/Claim");
+    tour.Shot("mail_nothing_given");
 }
 
 }  // namespace ww::sim

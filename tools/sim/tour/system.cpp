@@ -30,9 +30,17 @@ WW_TOUR(SystemPopups) {
 }
 
 WW_TOUR(Account) {
-    Device::Get().platform = Platform::Android;
     tour.EnterLobby();
     tour.Tap("BattleTab/Settings");
+    // Where no account can be linked, the view says so.
+    for (const auto& [platform, name] :
+         {std::pair(Platform::Desktop, "account_desktop"), std::pair(Platform::IOS, "account_ios")}) {
+        Device::Get().platform = platform;
+        tour.Tap("SettingPopup/Account");
+        tour.Shot(name);
+        tour.Back();
+    }
+    Device::Get().platform = Platform::Android;
     tour.Tap("SettingPopup/Account");
     tour.Shot("account");
     tour.Tap("AccountPopup/Delete");
