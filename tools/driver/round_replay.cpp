@@ -141,7 +141,7 @@ public:
         Dump last = _tracing ? State() : Dump();
         const Json* cut = CutShort(journal);
         for (const Json& event : journal.events) {
-            // The client's own work on the device leaves the service alone.
+            // The removal of the guest credential is the client's own work on the device.
             if ((&event == cut && !withCut) || event.contains("forgetting")) continue;
             if (event.contains("control")) {
                 ServiceOperator service(*_db);

@@ -117,8 +117,9 @@ struct JournalCheck {
 /// sessions, rows, mail, scores, event log); an id or secret that the journal cannot know is bound to what the file
 /// holds, one to one. Every acknowledged write must have been served, and every served one as it was sent. The device
 /// must reach, by its token and by its guest credential, the accounts that the keys it held before the round reach in
-/// that replay, changed only as what the service served changed them. The findings are the differences of the closest
-/// replay.
+/// that replay, changed only as the client changes them after what the service served, or as it removes the guest
+/// credential; a sign-in must take the keys that the device was to hold. The findings are the differences of the
+/// closest replay.
 JournalCheck CheckRound(const Journal& journal, const RoundFiles& files);
 
 /// Copies a service or device file that nothing has open, with its write-ahead log; a missing file copies as none.
