@@ -453,6 +453,7 @@ struct SentRequests final : BackEndWatcher {
     void Serving(uint64_t, const BackEndRequest&) override {}
     void Served(uint64_t, const BackEndAnswer&) override {}
     void Answered(uint64_t, const BackEndAnswer&) override {}
+    void ForgettingGuest() override {}
 
     std::vector<BackEndOperation> operations;
 };

@@ -20,49 +20,68 @@ using testing::Contains;
 using testing::HasSubstr;
 using Op = BackEndOperation;
 
-const ServiceMail kLetter = {.title = {"Welcome"}, .items = {{"item_dia", 50}}};
+/// What the game leaves on a device after a guest's first start, on a service file that it shares with another device,
+/// whose guest is someone else: made once, and copied for each round.
+struct RealSave {
+    RealSave() {
+        GameDriver(ProgramOptions{.dataFolder = folder.Path(), .seed = 1}).SignIn();
+        GameDriver(ProgramOptions{.dataFolder = otherFolder.Path(),
+                                  .seed = 2,
+                                  .backEnd = {.serviceFile = DefaultServiceFile(folder.Path())}})
+            .SignIn("Rival");
+    }
+
+    /// The other device's token and guest credential.
+    std::pair<std::string, std::string> OtherKeys() const {
+        DeviceStore other(otherFolder / "device.db");
+        return {other.Get("token").value(), other.Get("guest").value()};
+    }
+
+    TempFolder folder, otherFolder;
+};
+
+const RealSave& Real() {
+    static const RealSave save;
+    return save;
+}
 
 /// A device's writes against a service file up to a kill, written in the journal as the game writes it, and the files
 /// that the round leaves behind. A request is acknowledged once its answer was polled, in flight when the queue was
 /// paused (the service has served it, the game has not seen the answer), and only sent when the journal alone has it.
+/// The round begins on copies of the files of the data folder `from`, with a sign-in by the device's token unless it
+/// is told otherwise.
 struct Round {
-    Round() {
+    explicit Round(const fs::path& from = Real().folder.Path(), bool signIn = true) {
+        CopyDataFile(DefaultServiceFile(from), files.serviceBefore);
+        CopyDataFile(from / "device.db", files.deviceBefore);
+        CopyDataFile(files.serviceBefore, files.serviceAfter);
+        CopyDataFile(files.deviceBefore, files.device);
         // The service keeps to the game's clock, which stands still while it serves.
         Clock::SetSource([this] { return now; });
-        {
-            ServiceDatabase setup(files.serviceAfter);
-            ServiceOperator(setup).PublishRanking({.title = "Ranking", .table = "ranking", .column = "rankingValue"});
-        }
-        // Before the round: a guest with a purse, a player row, a ranking row and a letter.
-        Connect();
-        Ask(&BackEndClient::GuestLogin, "test");
-        purse = Ask(&BackEndClient::InsertRow, "consumable", Json{{"gold", 100}, {"exp", 2}}).value.at("inDate");
-        playerRow = Ask(&BackEndClient::InsertRow, "player", Json{{"level", 1}}).value.at("inDate");
-        rankingRow = Ask(&BackEndClient::InsertRow, "ranking", Json{{"rankingValue", 0}}).value.at("inDate");
-        player = client->GetUserInfo().value["row"]["gamerId"];
-        ServiceOperator(*db).SendMail(kLetter, player);
-        mail = db->QueryOne("SELECT inDate FROM mail").value().at("inDate");
+        db = std::make_shared<ServiceDatabase>(files.serviceAfter, Clock::UtcNow, journal.Draws());
+        if (const auto token = DeviceStore(files.device).Get("token"))
+            player = db->QueryOne("SELECT player FROM sessions WHERE digest = ?", secrets::Digest(*token))
+                         .value()
+                         .at("player");
+        const auto rowOf = [&](const char* table) -> std::string {
+            return db->QueryOne("SELECT inDate FROM playerRows WHERE player = ? AND name = ?", player, table)
+                .value_or(Json{{"inDate", ""}})
+                .at("inDate");
+        };
+        purse = rowOf("consumable");
+        playerRow = rowOf("player");
+        rankingRow = rowOf("ranking");
+        if (const auto letter = db->QueryOne("SELECT inDate FROM mail WHERE player = ? ORDER BY serial", player))
+            mail = letter->at("inDate");
         ranking = db->QueryOne("SELECT uuid FROM rankings").value().at("uuid");
-        db->SetSetting(service_setting::kWelcomeMail, Json::array({kLetter}));
-        client.reset();
-        db.reset();
-        CopyServiceFile(files.serviceAfter, files.serviceBefore);
-
-        // The round: the game opens again, with its journal, and signs in with its token.
-        Connect(&journal);
-        Ask(&BackEndClient::LoginWithStoredToken);
-    }
-
-    ~Round() { Clock::SetSource({}); }
-
-    void Connect(WriteJournal* watcher = nullptr) {
-        db = std::make_shared<ServiceDatabase>(files.serviceAfter, Clock::UtcNow,
-                                               watcher ? watcher->Draws() : ServiceDraws());
         client.emplace(std::make_unique<EmbeddedServer>(db, 1, EmbeddedServer::Waiting::GameClock),
                        BackEndClient::Options{.deviceFile = files.device});
         client->Initialize();
-        client->Watch(watcher);
+        client->Watch(&journal);
+        if (signIn) Ask(&BackEndClient::LoginWithStoredToken);
     }
+
+    ~Round() { Clock::SetSource({}); }
 
     /// Acknowledged.
     template <class Method, class... Args>
@@ -87,8 +106,19 @@ struct Round {
         ServiceOperator service(*db);
         journal.Operate(service, control);
     }
+    /// Keeps the control in the journal, as a kill before its work leaves it.
+    void OperateCutShort(const Json& control) {
+        ServiceDatabase nowhere("");
+        ServiceOperator service(nowhere);
+        journal.Operate(service, control);
+    }
     /// Changes the file behind the service's back.
     void Tamper(const std::string& sql) { db->Execute(sql.c_str()); }
+    /// Changes the device's keys behind the client's back; no value removes one.
+    void SetKey(const char* key, const std::optional<std::string>& value) {
+        DeviceStore device(files.device);
+        value ? device.Set(key, *value) : device.Remove(key);
+    }
 
     JournalCheck Check() { return CheckRound(ReadJournal(journalFile), files); }
     /// As if the kill came after the service had done its work, before the journal heard of it.
@@ -97,16 +127,22 @@ struct Round {
         text.erase(text.rfind('\n', text.size() - 2) + 1);
         std::ofstream(journalFile, std::ios::trunc) << text;
     }
+    /// Ends the game, so that its files can be copied.
+    void End() {
+        client.reset();
+        db.reset();
+    }
 
     TempFolder folder;
     fs::path journalFile = folder / "journal";
     RoundFiles files{.serviceBefore = folder / "before.db",
-                     .serviceAfter = folder / "service.db",
+                     .serviceAfter = DefaultServiceFile(folder.Path()),
+                     .deviceBefore = folder / "device-before.db",
                      .device = folder / "device.db",
-                     .identities = folder / "service.db.identities"};
+                     .identities = DefaultServiceFile(folder.Path()).string() + ".identities"};
     WriteJournal journal{journalFile};
     std::string purse, playerRow, rankingRow, player, mail, ranking;
-    DateTime now{2026, 3, 11, 9, 0, 0};
+    DateTime now = GameDriver::FirstMoment() + TimeSpan::FromHours(1);
     std::shared_ptr<ServiceDatabase> db;
     std::optional<BackEndClient> client;
 };
@@ -119,39 +155,60 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
     struct Case {
         const char* name;
         std::function<void(Round&)> play;
+        /// At least, in the round.
+        int acknowledged = 1;
+        bool signIn = true;
     };
     const Case cases[] = {
-        {"all acknowledged",
+        {"ten acknowledged writes",
          [](Round& r) {
              r.Ask(&BackEndClient::UpdateRow, "consumable", r.purse, Json{{"gold", 50}});
              r.Ask(&BackEndClient::TransactionWrite,
                    std::vector<TransactionValue>{{"consumable", r.purse, {{"gold", 70}}},
                                                  {"player", r.playerRow, {{"level", 2}}}});
              r.Ask(&BackEndClient::ReceivePostItem, r.mail, r.Grant(120));
-             r.Ask(&BackEndClient::UpdateNickname, std::string("Keeper"));
+             r.Ask(&BackEndClient::UpdateNickname, std::string("Lamplighter"));
              r.Ask(&BackEndClient::UpdateCountryCode, std::string("KR"));
              r.Ask(&BackEndClient::UpdateUserScore, r.ranking,
                    TransactionValue{"ranking", r.rankingRow, {{"rankingValue", 30}}});
              r.Ask(&BackEndClient::InsertLog, std::string("BuyGold"), Json{{"buyGold", 5}});
-             r.Ask(&BackEndClient::InsertRow, "daily", Json{{"a", 1}});
+             r.Ask(&BackEndClient::InsertRow, "notes", Json{{"a", 1}});
              r.Ask(&BackEndClient::GuestLogin, "again");
-         }},
+         },
+         10},
         {"a prefix in flight served: the claim and the insert, not the update",
          [](Round& r) {
              r.Ask(&BackEndClient::UpdateRow, "consumable", r.purse, Json{{"gold", 50}});
              r.Serve(&BackEndClient::ReceivePostItem, r.mail, r.Grant(100));
-             r.Serve(&BackEndClient::InsertRow, "daily", Json{{"a", 1}});
+             r.Serve(&BackEndClient::InsertRow, "notes", Json{{"a", 1}});
              r.journal.Sent(Op::UpdateRow, Update("consumable", r.purse, {{"gold", 7}}));
          }},
         {"the request that was being served at the kill, done, with the id it drew",
          [](Round& r) {
-             r.Serve(&BackEndClient::InsertRow, "daily", Json{{"a", 1}});
+             r.Serve(&BackEndClient::InsertRow, "notes", Json{{"a", 1}});
              r.ForgetLastLine();
          }},
         {"the request that was being served at the kill, not done",
          [](Round& r) {
-             const uint64_t sent = r.journal.Sent(Op::InsertRow, {{"table", "daily"}, {"columns", {{"a", 1}}}});
-             r.journal.Serving(sent, {Op::InsertRow, {{"table", "daily"}, {"columns", {{"a", 1}}}}});
+             const uint64_t sent = r.journal.Sent(Op::InsertRow, {{"table", "notes"}, {"columns", {{"a", 1}}}});
+             r.journal.Serving(sent, {Op::InsertRow, {{"table", "notes"}, {"columns", {{"a", 1}}}}});
+         }},
+        {"a new guest's sign-in that was being served at the kill, done",
+         [](Round& r) {
+             r.Ask(&BackEndClient::WithdrawAccount);
+             r.Serve(&BackEndClient::GuestLogin, "new");
+             r.ForgetLastLine();
+             // The client keeps the keys only once it has the answer.
+             r.SetKey("token", std::nullopt);
+             r.SetKey("guest", DeviceStore(r.files.deviceBefore).Get("guest"));
+         }},
+        {"the control that was being applied at the kill, done",
+         [](Round& r) {
+             r.Operate({{"control", "ExpireTokens"}});
+         }},
+        {"the control that was being applied at the kill, not done",
+         [](Round& r) {
+             r.OperateCutShort({{"control", "ExpireTokens"}});
          }},
         {"refused writes: a second claim, a row that is not the player's, a nickname that is taken",
          [](Round& r) {
@@ -159,7 +216,7 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
              r.Ask(&BackEndClient::ReceivePostItem, r.mail, r.Grant(200));
              r.Ask(&BackEndClient::UpdateRow, "player", std::string("another row"), Json{{"level", 9}});
              r.Ask(&BackEndClient::InsertRow, "player", Json{{"level", 9}});
-             r.Ask(&BackEndClient::UpdateNickname, std::string("'; --"));
+             r.Ask(&BackEndClient::UpdateNickname, std::string("Rival"));
          }},
         {"writes refused by the operator's faults, and an account ended",
          [](Round& r) {
@@ -176,9 +233,10 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
              r.Ask(&BackEndClient::GuestLogin, "again");
              r.Serve(&BackEndClient::WithdrawAccount);
          }},
-        {"a new guest, who claims the mail of their welcome, links an account and signs out",
+        {"a player who withdraws and starts anew as a guest, claims the welcome mail, links an account, signs out and "
+         "signs in with it",
          [](Round& r) {
-             DeviceStore(r.files.device).Remove("guest");
+             r.Ask(&BackEndClient::WithdrawAccount);
              r.Ask(&BackEndClient::GuestLogin, "new");
              const std::string welcome =
                  r.db->QueryOne("SELECT inDate FROM mail ORDER BY serial DESC").value().at("inDate");
@@ -190,19 +248,31 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
              identities.Set("identity/0", secrets::NewSecret());
              r.Ask(&BackEndClient::ChangeCustomToFederation,
                    secrets::IssueIdToken(identities.Get("identity/0").value()), FederationType::Google);
+             r.client->DeleteGuestInfo();
              r.client->Logout();
              r.Ask(&BackEndClient::FederatedLogin, secrets::IssueIdToken(identities.Get("identity/0").value()),
                    FederationType::Google);
          }},
+        {"a guest who gives up the account for a linked one, and is killed before the sign-out",
+         [](Round& r) {
+             r.client->DeleteGuestInfo();
+             r.client->Pause();
+         }},
+        {"no acknowledged sign-in: one in flight, and a write that was only sent",
+         [](Round& r) {
+             r.Serve(&BackEndClient::LoginWithStoredToken);
+             r.journal.Sent(Op::UpdateRow, Update("consumable", r.purse, {{"gold", 7}}));
+         },
+         0, false},
     };
     for (const Case& state : cases) {
         SCOPED_TRACE(state.name);
-        Round round;
+        Round round(Real().folder.Path(), state.signIn);
         state.play(round);
         const JournalCheck check = round.Check();
         EXPECT_EQ(check.lost, 0) << testing::PrintToString(check.findings);
         EXPECT_EQ(check.torn, 0) << testing::PrintToString(check.findings);
-        EXPECT_GE(check.acknowledged, 1);
+        EXPECT_GE(check.acknowledged, state.acknowledged);
     }
 }
 
@@ -211,12 +281,19 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
         const char* name;
         std::function<void(Round&)> play;
         const char* finding;
-        /// Whether an acknowledged write lost something.
+        /// Whether an acknowledged write, or the way to an account, was lost.
         bool lost;
+        bool signIn = true;
     };
     /// Sets the body of a row of the player's.
-    const auto setRow = [](const char* table, const char* body) {
-        return fmt::format("UPDATE playerRows SET body = {} WHERE name = '{}'", body, table);
+    const auto setRow = [](const Round& r, const char* table, const char* body) {
+        return fmt::format("UPDATE playerRows SET body = {} WHERE player = '{}' AND name = '{}'", body, r.player,
+                           table);
+    };
+    const std::string otherToken = Real().OtherKeys().first, otherGuest = Real().OtherKeys().second;
+    const auto acknowledge = [](Round& r, uint64_t sent) {
+        r.journal.Served(sent, BackEndAnswer::Success());
+        r.journal.Answered(sent, BackEndAnswer::Success());
     };
     const Case cases[] = {
         {"a value that recurs: an acknowledged gold 50, then gold 100 and exp 7 in flight, left with gold 100 alone",
@@ -224,12 +301,11 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
              r.Ask(&BackEndClient::UpdateRow, "consumable", r.purse, Json{{"gold", 50}});
              r.Serve(&BackEndClient::TransactionWrite,
                      std::vector<TransactionValue>{{"consumable", r.purse, {{"gold", 100}, {"exp", 7}}}});
-             r.Tamper(setRow("consumable", "json_set(body, '$.exp', 2)"));
+             r.Tamper(setRow(r, "consumable", "json_set(body, '$.exp', 2)"));
          },
          "body.exp is 2, not 7", true},
         {"a column that changes though no write touched it",
-         [&](Round& r) { r.Tamper(setRow("player", "json_set(body, '$.level', 9)")); }, "body.level is 9, not 1",
-         false},
+         [&](Round& r) { r.Tamper(setRow(r, "player", "json_set(body, '$.level', 9)")); }, "body.level is 9", false},
         {"a row that vanishes though no write touched it",
          [](Round& r) { r.Tamper("DELETE FROM playerRows WHERE name = 'player'"); }, "is missing", false},
         {"a mail that vanishes though no write touched it", [](Round& r) { r.Tamper("DELETE FROM mail"); }, "mail",
@@ -237,8 +313,8 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
         {"a refused insert whose row is there",
          [](Round& r) {
              r.Operate({{"control", "FailCall"}, {"operation", "InsertRow"}, {"status", 500}});
-             r.Ask(&BackEndClient::InsertRow, "daily", Json{{"a", 1}});
-             r.Tamper(fmt::format("INSERT INTO playerRows VALUES ('{}', 'daily', 'made up', '{{\"a\":1}}')", r.player));
+             r.Ask(&BackEndClient::InsertRow, "notes", Json{{"a", 1}});
+             r.Tamper(fmt::format("INSERT INTO playerRows VALUES ('{}', 'notes', 'made up', '{{\"a\":1}}')", r.player));
          },
          "is there, where the replay has none", false},
         {"a refused transaction of which a column shows",
@@ -247,14 +323,14 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
              r.Ask(&BackEndClient::TransactionWrite,
                    std::vector<TransactionValue>{{"consumable", r.purse, {{"gold", 1}}},
                                                  {"player", r.playerRow, {{"level", 4}}}});
-             r.Tamper(setRow("player", "json_set(body, '$.level', 4)"));
+             r.Tamper(setRow(r, "player", "json_set(body, '$.level', 4)"));
          },
-         "body.level is 4, not 1", false},
+         "body.level is 4", false},
         {"a claim refused by a fault whose mail is gone",
          [](Round& r) {
              r.Operate({{"control", "FailCall"}, {"operation", "ReceivePost"}, {"status", 500}});
              r.Ask(&BackEndClient::ReceivePostItem, r.mail, r.Grant(150));
-             r.Tamper("DELETE FROM mail");
+             r.Tamper(fmt::format("DELETE FROM mail WHERE inDate = '{}'", r.mail));
          },
          "is missing", false},
         {"an acknowledged claim whose mail came back",
@@ -266,14 +342,14 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
          "is there, where the replay has none", true},
         {"an acknowledged insert whose row is gone",
          [](Round& r) {
-             r.Ask(&BackEndClient::InsertRow, "daily", Json{{"a", 1}});
-             r.Tamper("DELETE FROM playerRows WHERE name = 'daily'");
+             r.Ask(&BackEndClient::InsertRow, "notes", Json{{"a", 1}});
+             r.Tamper("DELETE FROM playerRows WHERE name = 'notes'");
          },
          "is missing (written by InsertRow", true},
         {"an insert in flight with half its columns",
          [&](Round& r) {
-             r.Serve(&BackEndClient::InsertRow, "daily", Json{{"a", 1}, {"b", 2}});
-             r.Tamper(setRow("daily", "json_remove(body, '$.b')"));
+             r.Serve(&BackEndClient::InsertRow, "notes", Json{{"a", 1}, {"b", 2}});
+             r.Tamper(setRow(r, "notes", "json_remove(body, '$.b')"));
          },
          "body.b is missing", false},
         {"the request that was being served at the kill, half done",
@@ -282,14 +358,14 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
                      std::vector<TransactionValue>{{"consumable", r.purse, {{"gold", 5}}},
                                                    {"player", r.playerRow, {{"level", 5}}}});
              r.ForgetLastLine();
-             r.Tamper(setRow("player", "json_set(body, '$.level', 1)"));
+             r.Tamper(setRow(r, "player", "json_set(body, '$.level', 1)"));
          },
          "playerRows", false},
         {"two claims in flight of one mail, the mail gone and nothing granted",
          [&](Round& r) {
              r.Serve(&BackEndClient::ReceivePostItem, r.mail, r.Grant(150));
              r.Serve(&BackEndClient::ReceivePostItem, r.mail, r.Grant(150));
-             r.Tamper(setRow("consumable", "json_set(body, '$.gold', 100)"));
+             r.Tamper(setRow(r, "consumable", "json_set(body, '$.gold', 100)"));
          },
          "body.gold is 100, not 150", false},
         {"an acknowledged claim that granted nothing, and a later write of the old gold that was never served",
@@ -297,7 +373,7 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
              r.Ask(&BackEndClient::ReceivePostItem, r.mail, r.Grant(150));
              r.journal.Sent(Op::Transaction,
                             {{"updates", {Update("consumable", r.purse, {{"gold", 100}, {"exp", 7}})}}});
-             r.Tamper(setRow("consumable", "json_set(body, '$.gold', 100)"));
+             r.Tamper(setRow(r, "consumable", "json_set(body, '$.gold', 100)"));
          },
          "body.gold is 100, not 150", true},
         {"a withdrawal half done",
@@ -313,20 +389,20 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
          [](Round& r) {
              r.Ask(&BackEndClient::UpdateRow, "consumable", r.purse, Json{{"gold", 50}});
              r.journal.Sent(Op::Withdraw, Json::object());
-             r.Tamper("DELETE FROM playerRows WHERE name = 'consumable'");
+             r.Tamper(fmt::format("DELETE FROM playerRows WHERE player = '{}' AND name = 'consumable'", r.player));
          },
          "is missing (written by UpdateRow", true},
         {"a later write in flight served while an earlier one was not",
          [&](Round& r) {
              r.journal.Sent(Op::UpdateRow, Update("consumable", r.purse, {{"gold", 1}}));
              r.journal.Sent(Op::UpdateRow, Update("player", r.playerRow, {{"level", 2}}));
-             r.Tamper(setRow("player", "json_set(body, '$.level', 2)"));
+             r.Tamper(setRow(r, "player", "json_set(body, '$.level', 2)"));
          },
-         "body.level is 2, not 1", false},
+         "body.level is 2", false},
         {"an acknowledged country that is gone",
          [](Round& r) {
              r.Ask(&BackEndClient::UpdateCountryCode, std::string("KR"));
-             r.Tamper("UPDATE players SET country = ''");
+             r.Tamper(fmt::format("UPDATE players SET country = '' WHERE id = '{}'", r.player));
          },
          "country is , not KR", true},
         {"an acknowledged score that is gone",
@@ -338,19 +414,81 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
          "scores", true},
         {"an acknowledged sign-out whose session is still there",
          [](Round& r) {
-             const std::string digest = r.db->QueryOne("SELECT digest FROM sessions").value().at("digest");
+             const std::string digest = secrets::Digest(DeviceStore(r.files.device).Get("token").value());
              r.client->Logout();
              r.Tamper(fmt::format("INSERT INTO sessions VALUES ('{}', '{}', 0)", digest, r.player));
          },
          "sessions", true},
-        {"an acknowledged sign-in whose session is gone", [](Round& r) { r.Tamper("DELETE FROM sessions"); },
-         "sessions", true},
-        {"a device that lost its token", [](Round& r) { DeviceStore(r.files.device).Remove("token"); },
-         "the device device.db holds no token", true},
+        {"an acknowledged sign-in whose session is gone",
+         [](Round& r) { r.Tamper(fmt::format("DELETE FROM sessions WHERE player = '{}'", r.player)); }, "sessions",
+         true},
+
+        // The device's keys.
+        {"the token gone", [](Round& r) { r.SetKey("token", std::nullopt); }, "the device device.db holds no token",
+         true},
+        {"the token garbage", [](Round& r) { r.SetKey("token", "garbage"); },
+         "the device device.db holds a token that reaches no account", true},
+        {"the token another player's", [&](Round& r) { r.SetKey("token", otherToken); },
+         "holds a token that reaches the account", true},
+        {"the guest credential gone, the token kept", [](Round& r) { r.SetKey("guest", std::nullopt); },
+         "holds no guest credential", true},
+        {"the guest credential another player's, the token kept", [&](Round& r) { r.SetKey("guest", otherGuest); },
+         "holds a guest credential that reaches the account", true},
+        {"the device file gone",
+         [](Round& r) {
+             r.End();
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(r.files.device.string() + suffix);
+         },
+         "the device device.db is gone", true},
+        {"no acknowledged sign-in, and the token gone",
+         [](Round& r) {
+             r.journal.Sent(Op::TokenSignIn, Json::object());
+             r.SetKey("token", std::nullopt);
+         },
+         "holds no token", true, false},
+        {"no acknowledged sign-in, and the guest credential another player's",
+         [&](Round& r) { r.SetKey("guest", otherGuest); }, "holds a guest credential that reaches the account", true,
+         false},
+        {"the guest credential gone, and a new guest in its place",
+         [](Round& r) {
+             r.SetKey("guest", std::nullopt);
+             r.Ask(&BackEndClient::GuestLogin, "new");
+         },
+         "held another guest credential than it was to when GuestSignIn", true},
+        {"after a sign-out, another player's token",
+         [&](Round& r) {
+             r.client->Logout();
+             r.SetKey("token", otherToken);
+         },
+         "holds a token that reaches the account", true},
+        {"after a sign-out, the guest credential gone",
+         [](Round& r) {
+             r.client->Logout();
+             r.SetKey("guest", std::nullopt);
+         },
+         "holds no guest credential", true},
+
+        // The journal itself.
+        {"an acknowledged write that the service never served",
+         [&](Round& r) {
+             const uint64_t sent = r.journal.Sent(Op::UpdateRow, Update("consumable", r.purse, {{"gold", 5}}));
+             r.journal.Answered(sent, BackEndAnswer::Success());
+         },
+         "UpdateRow was acknowledged, but never served", true},
+        {"a write served with other arguments than it was sent with",
+         [&](Round& r) {
+             const uint64_t sent = r.journal.Sent(Op::UpdateRow, Update("consumable", r.purse, {{"gold", 5}}));
+             const Json served = Update("consumable", r.purse, {{"gold", 9}});
+             r.journal.Serving(sent, {Op::UpdateRow, served, DeviceStore(r.files.device).Get("token").value()});
+             r.Tamper(setRow(r, "consumable", "json_set(body, '$.gold', 9)"));
+             acknowledge(r, sent);
+         },
+         "was sent as UpdateRow", true},
+
     };
     for (const Case& state : cases) {
         SCOPED_TRACE(state.name);
-        Round round;
+        Round round(Real().folder.Path(), state.signIn);
         state.play(round);
         const JournalCheck check = round.Check();
         EXPECT_THAT(check.findings, Contains(HasSubstr(state.finding)));
@@ -359,12 +497,32 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
     }
 }
 
+TEST(RoundReplay, FailsTheRoundInWhichADeviceLostItsKeysAndNotTheNext) {
+    Round first(Real().folder.Path(), false);
+    first.SetKey("token", std::nullopt);
+    first.SetKey("guest", std::nullopt);
+    const JournalCheck lost = first.Check();
+    EXPECT_EQ(lost.lost, 1) << testing::PrintToString(lost.findings);
+    EXPECT_THAT(lost.findings, Contains(AllOf(HasSubstr("holds no token"), HasSubstr("holds no guest credential"))));
+    first.End();
+
+    // The next start finds no keys, and makes a new guest, whose account is empty; the old one is still there.
+    Round second(first.folder.Path(), false);
+    second.Ask(&BackEndClient::GuestLogin, "new");
+    EXPECT_EQ(second.db->Query("SELECT id FROM players").size(), 3u);
+    const JournalCheck next = second.Check();
+    EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
+    EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
+    EXPECT_TRUE(next.deviceChecked);
+}
+
 /// The game's own writes, replayed.
 class JournalOfAGame : public ErrorFreeTest, public WithDataFolder {
 protected:
     fs::path serviceFile = DefaultServiceFile(dataFolder.Path());
     RoundFiles files{.serviceBefore = dataFolder / "before.db",
                      .serviceAfter = serviceFile,
+                     .deviceBefore = dataFolder / "device-before.db",
                      .device = dataFolder / "device.db",
                      .identities = serviceFile.string() + ".identities"};
     fs::path journalFile = dataFolder / "journal";
@@ -376,7 +534,8 @@ TEST_F(JournalOfAGame, ReplaysEveryWriteOfASignInAndASave) {
         GameDriver game(ProgramOptions{.dataFolder = dataFolder.Path(), .seed = 1});
         game.Get<BackEndClient>();
     }
-    CopyServiceFile(serviceFile, files.serviceBefore);
+    CopyDataFile(serviceFile, files.serviceBefore);
+    CopyDataFile(files.device, files.deviceBefore);
     GameDriver game(ProgramOptions{.dataFolder = dataFolder.Path(), .seed = 1, .backEnd = {.draws = journal.Draws()}});
     game.Watch(&journal);
     game.SignIn();
@@ -401,6 +560,7 @@ TEST_F(JournalOfAGame, ReplaysEveryWriteOfASignInAndASave) {
     EXPECT_EQ(check.lost, 0) << testing::PrintToString(check.findings);
     EXPECT_EQ(check.torn, 0) << testing::PrintToString(check.findings);
     EXPECT_GE(check.acknowledged, 12);
+    EXPECT_TRUE(check.deviceChecked);
 }
 
 }  // namespace

@@ -70,32 +70,84 @@ bool IsSignIn(Op operation) {
     return operation == Op::TokenSignIn || operation == Op::GuestSignIn || operation == Op::FederatedSignIn;
 }
 
+/// What the kill may have cut short: the request that the service had begun to serve and not answered, or the control
+/// that the journal ends in, which was written before it was applied.
+const Json* CutShort(const Journal& journal) {
+    if (journal.endsInControl) return &journal.events.back();
+    const auto unanswered = std::ranges::find_if(
+        journal.events, [](const Json& event) { return event.contains("serving") && !event.contains("served"); });
+    return unanswered == journal.events.end() ? nullptr : &*unanswered;
+}
+
 /// A difference between the file and a replay, and the requests of the replay that wrote its row.
 struct Difference {
     std::string table, key, what;
     std::set<uint64_t> writers;
+    /// Whoever wrote it: the device can no longer reach an account, or the journal says that the service lost an
+    /// acknowledged write.
+    bool isLoss = false;
 };
+
+/// The device's keys, as digests.
+struct DeviceKeys {
+    std::optional<std::string> token, credential;
+    /// The requests that gave them; 0 before the round.
+    uint64_t tokenBy = 0, credentialBy = 0;
+};
+
+DeviceKeys KeysOn(const fs::path& device) {
+    DeviceKeys keys;
+    if (!fs::exists(device)) return keys;
+    DeviceStore store(device);
+    if (const auto token = store.Get("token")) keys.token = secrets::Digest(*token);
+    if (const auto credential = store.Get("guest")) keys.credential = secrets::Digest(*credential);
+    return keys;
+}
+
+/// The accounts that the device's keys reach in a state of the service.
+struct Reached {
+    std::optional<std::string> byToken, byCredential;
+    bool operator==(const Reached&) const = default;
+};
+
+Reached Reach(const Dump& dump, const DeviceKeys& keys) {
+    Reached reached;
+    const auto& sessions = RowsOf(dump, "sessions");
+    if (const auto session = keys.token ? sessions.find(Json(*keys.token).dump()) : sessions.end();
+        session != sessions.end())
+        reached.byToken = session->second.at("player").get<std::string>();
+    if (keys.credential)
+        for (const auto& [key, player] : RowsOf(dump, "players"))
+            if (player.at("guestDigest") == *keys.credential) reached.byCredential = player.at("id").get<std::string>();
+    return reached;
+}
+
+std::string Account(const std::optional<std::string>& player) {
+    return player ? "the account " + *player : "no account";
+}
 
 /// One way the round may have gone: the service file's copy, with the journal's requests served on it by the service's
 /// own code.
 class Replay {
 public:
-    Replay(const Journal& journal, const RoundFiles& files, bool withUnfinished, const fs::path& file, bool tracing)
+    Replay(const Journal& journal, const RoundFiles& files, bool withCut, const fs::path& file, bool tracing)
         : _files(files), _tracing(tracing) {
-        CopyServiceFile(files.serviceBefore, file);
+        CopyDataFile(files.serviceBefore, file);
         _db = std::make_shared<ServiceDatabase>(
             file, [this] { return DateTime::UnixEpoch() + TimeSpan{_time}; },
             ServiceDraws{.id = [this] { return DrawId(); }, .secret = [this] { return DrawSecret(); }});
         StandInForSecrets();
         _server.emplace(_db, 1, EmbeddedServer::Waiting::GameClock);
         Dump last = _tracing ? State() : Dump();
+        const Json* cut = CutShort(journal);
         for (const Json& event : journal.events) {
+            // The removal of the guest credential is the client's own work on the device.
+            if ((&event == cut && !withCut) || event.contains("forgetting")) continue;
             if (event.contains("control")) {
                 ServiceOperator service(*_db);
                 ApplyControl(service, event);
                 continue;
             }
-            if (!event.contains("served") && !withUnfinished) continue;
             Serve(event);
             if (!_tracing) continue;
             Dump now = State();
@@ -115,8 +167,6 @@ public:
         const auto found = _writers.find({table, key});
         return found == _writers.end() ? std::set<uint64_t>() : found->second;
     }
-    /// By request, the account that each sign-in of the replay opened.
-    const std::map<uint64_t, std::string>& Accounts() const { return _accounts; }
 
 private:
     Dump Disclosed(Dump dump) const {
@@ -227,11 +277,6 @@ private:
                              served.at("ok") == true ? "took" : "refused", ToString(request.operation), sent,
                              answer.IsSuccess() ? "takes" : "refuses", answer.status, answer.message),
                  {sent}});
-        if (answer.IsSuccess() && IsSignIn(request.operation))
-            _accounts[sent] = _db->QueryOne("SELECT player FROM sessions WHERE digest = ?",
-                                            secrets::Digest(answer.value.at("token").get<std::string>()))
-                                  .value()
-                                  .at("player");
     }
 
     const RoundFiles& _files;
@@ -246,7 +291,6 @@ private:
     std::set<std::string> _unknown;
     std::vector<Difference> _mismatches;
     std::map<std::pair<std::string, std::string>, std::set<uint64_t>> _writers;
-    std::map<uint64_t, std::string> _accounts;
 };
 
 /// Binds each value that the replay could not know to the one that the file holds in its place, one to one, row by
@@ -276,12 +320,11 @@ public:
         }
     }
 
+private:
     std::string Of(const std::string& value) const {
         const auto found = _bound.find(value);
         return found == _bound.end() ? value : found->second;
     }
-
-private:
     bool IsUnbound(const Json& value) const {
         if (!value.is_string()) return false;
         const std::string& text = value.get_ref<const std::string&>();
@@ -362,7 +405,8 @@ std::vector<Difference> Compare(const Dump& file, const Dump& replay) {
 
 class RoundCheck {
 public:
-    RoundCheck(const Journal& journal, const RoundFiles& files) : _journal(journal), _files(files) {}
+    RoundCheck(const Journal& journal, const RoundFiles& files)
+        : _journal(journal), _files(files), _keys(KeysOn(files.device)) {}
 
     JournalCheck Run() {
         for (const JournalWrite& write : _journal.writes)
@@ -371,85 +415,178 @@ public:
                 ++_check.acknowledgedBy[ToString(write.operation)];
             }
         const Dump file = ReadFile();
-        // The request that the service had begun to serve at the kill applied whole or not at all.
+        _keysExpected = KeysAtTheEnd(KeysOn(_files.deviceBefore));
+        // What the kill cut short, done whole or not at all.
         std::optional<Outcome> closest;
-        for (const bool withUnfinished : {false, true}) {
-            if (withUnfinished && !Unfinished()) break;
-            Outcome outcome = Try(withUnfinished, file, false);
+        for (const bool withCut : {false, true}) {
+            if (withCut && !CutShort(_journal)) break;
+            Outcome outcome = Try(withCut, file, false);
             if (!closest || outcome.differences.size() < closest->differences.size()) closest = std::move(outcome);
             if (closest->differences.empty()) break;
         }
-        if (!closest->differences.empty()) {
-            // Once more, seeing which requests wrote each row.
-            *closest = Try(closest->withUnfinished, file, true);
-            Report(*closest);
-        }
+        _check.deviceChecked = closest->deviceChecked;
+        // Once more, seeing which requests wrote each row.
+        if (!closest->differences.empty()) *closest = Try(closest->withCut, file, true);
+        std::ranges::move(JournalFaults(), std::back_inserter(closest->differences));
+        std::ranges::move(_keyFaults, std::back_inserter(closest->differences));
+        if (!closest->differences.empty()) Report(*closest);
         return std::move(_check);
     }
 
 private:
     struct Outcome {
-        /// Whether the kill cut a request short, and whether this replay serves it.
-        bool unfinished = false, withUnfinished = false;
+        /// Whether this replay does what the kill cut short.
+        bool withCut = false;
         std::vector<Difference> differences;
+        bool deviceChecked = false;
     };
-
-    bool Unfinished() const {
-        return !_journal.events.empty() && _journal.events.back().contains("serving") &&
-               !_journal.events.back().contains("served");
-    }
 
     Dump ReadFile() {
         ServiceDatabase db(_files.serviceAfter);
         return DumpOf(db);
     }
 
-    Outcome Try(bool withUnfinished, const Dump& file, bool tracing) {
+    Outcome Try(bool withCut, const Dump& file, bool tracing) {
         const TempFolder work;
-        Replay replay(_journal, _files, withUnfinished, work / "replay.db", tracing);
+        Replay replay(_journal, _files, withCut, work / "replay.db", tracing);
         Dump state = replay.State();
+        // Puts into the state what the file holds in the place of the values that the replay could not know.
         const Binding binding(replay.Unknown(), state, file);
-        Outcome outcome{Unfinished(), withUnfinished, replay.Mismatches()};
+        Outcome outcome{withCut, replay.Mismatches()};
         for (Difference& difference : Compare(file, state)) {
             difference.writers = replay.WritersOf(difference.table, difference.key);
             outcome.differences.push_back(std::move(difference));
         }
-        if (auto device = CheckDevice(replay, binding)) outcome.differences.push_back(std::move(*device));
+        const Reached expected = Reach(state, _keysExpected.back());
+        outcome.deviceChecked = expected.byToken || expected.byCredential;
+        if (auto device = CheckDevice(state, file)) outcome.differences.push_back(std::move(*device));
         return outcome;
     }
 
-    /// The device must reach the account of its last acknowledged sign-in, or of one that the service served after it,
-    /// unless it signed out or withdrew after it.
-    std::optional<Difference> CheckDevice(const Replay& replay, const Binding& binding) {
-        const auto acknowledged = std::ranges::find_if(
-            _journal.writes | std::views::reverse,
-            [](const JournalWrite& w) { return IsSignIn(w.operation) && w.outcome == JournalWrite::Succeeded; });
-        if (acknowledged == _journal.writes.rend() || !replay.Accounts().contains(acknowledged->sent)) return {};
-        const uint64_t signIn = acknowledged->sent;
-        std::set<std::string> accounts = {binding.Of(replay.Accounts().at(signIn))};
-        for (const Json& event : _journal.events) {
-            if (!event.contains("serving") || event["serving"].get<uint64_t>() <= signIn) continue;
-            // A sign-out forgets the token however it is answered, a withdrawal when it is taken; either may have been
-            // cut short after its work.
-            const Op operation = ParseEnum<Op>(event.at("operation").get<std::string>());
-            const bool taken = !event.contains("served") || event["served"]["ok"] == true;
-            if (operation == Op::SignOut || (operation == Op::Withdraw && taken)) return {};
-            if (const auto account = replay.Accounts().find(event["serving"]); account != replay.Accounts().end())
-                accounts.insert(binding.Of(account->second));
-        }
-        const auto fail = [&](std::string what) {
-            return Difference{"the device", _files.device.filename().string(), std::move(what), {signIn}};
+    /// The keys that the device may hold at the end: those it held before the round, changed as the client changes
+    /// them after what the service served. The client does that once the service has answered, and before it serves
+    /// the next request, so the kill may have left the last of these changes at any of its steps.
+    std::vector<DeviceKeys> KeysAtTheEnd(DeviceKeys keys) {
+        std::vector<DeviceKeys> possible = {keys};
+        const auto change = [&](auto&& how) {
+            how(keys);
+            possible.push_back(keys);
         };
-        if (!fs::exists(_files.device)) return fail("is gone");
-        const auto token = DeviceStore(_files.device).Get("token");
-        if (!token) return fail("holds no token");
-        ServiceDatabase db(_files.serviceAfter);
-        const auto session = db.QueryOne("SELECT player FROM sessions WHERE digest = ?", secrets::Digest(*token));
-        if (!session) return fail("holds a token that opens no session");
-        if (!accounts.contains(session->at("player")))
-            return fail(fmt::format("reaches the account {}, not that of its last sign-in ({})",
-                                    session->at("player").get<std::string>(), fmt::join(accounts, " or ")));
-        return {};
+        for (const Json& event : _journal.events) {
+            if (event.contains("control")) continue;
+            possible = {keys};
+            if (event.contains("forgetting")) change([](DeviceKeys& k) { k.credential.reset(); });
+            if (event.contains("serving")) CheckKeysTaken(event, keys);
+            if (!event.contains("served")) continue;
+            const uint64_t sent = event.at("serving");
+            const Json& served = event["served"];
+            const Op operation = ParseEnum<Op>(event.at("operation").get<std::string>());
+            if (const auto given = served.find("keys"); given != served.end()) {
+                // The credential of a new guest first, as the client keeps them.
+                if (given->contains("credentialDigest"))
+                    change([&](DeviceKeys& k) {
+                        k.credential = given->at("credentialDigest").get<std::string>();
+                        k.credentialBy = sent;
+                    });
+                change([&](DeviceKeys& k) {
+                    k.token = given->at("tokenDigest").get<std::string>();
+                    k.tokenBy = sent;
+                });
+            } else if (operation == Op::SignOut || (operation == Op::Withdraw && served.at("ok") == true)) {
+                // A sign-out forgets the token however it is answered.
+                change([&](DeviceKeys& k) {
+                    k.token.reset();
+                    k.tokenBy = sent;
+                });
+            }
+        }
+        return possible;
+    }
+
+    /// A sign-in takes the device's keys as it is served: they must be those that it was to hold then.
+    void CheckKeysTaken(const Json& event, const DeviceKeys& keys) {
+        const auto check = [&](const char* key, const char* argument, const std::string& held) {
+            const Json& arguments = event.at("arguments");
+            if (!arguments.contains(argument) || arguments[argument] == held) return;
+            _keyFaults.push_back({"the device",
+                                  _files.device.filename().string(),
+                                  fmt::format("held another {} than it was to when {} {} signed in with it", key,
+                                              event.at("operation").get<std::string>(), event.at("serving").dump()),
+                                  {},
+                                  true});
+        };
+        check("token", "tokenDigest", keys.token.value_or(""));
+        // The client sends an empty credential when it holds none.
+        check("guest credential", "credentialDigest", keys.credential.value_or(secrets::Digest("")));
+    }
+
+    /// By its token and by its guest credential, the device must reach the accounts that the keys it may hold reach
+    /// in the replay.
+    std::optional<Difference> CheckDevice(const Dump& replay, const Dump& file) const {
+        const Reached reached = Reach(file, _keys);
+        if (std::ranges::any_of(_keysExpected, [&](const DeviceKeys& keys) { return Reach(replay, keys) == reached; }))
+            return {};
+        const DeviceKeys& keys = _keysExpected.back();
+        const Reached expected = Reach(replay, keys);
+        std::vector<std::string> parts;
+        if (!fs::exists(_files.device)) {
+            parts.push_back(fmt::format("is gone, where its token was to reach {} and its guest credential {}",
+                                        Account(expected.byToken), Account(expected.byCredential)));
+        } else {
+            const auto compare = [&](const char* key, bool held, const std::optional<std::string>& is,
+                                     const std::optional<std::string>& was) {
+                if (is == was) return;
+                parts.push_back(held ? fmt::format("holds a {} that reaches {}, not {}", key, Account(is), Account(was))
+                                     : fmt::format("holds no {}, which was to reach {}", key, Account(was)));
+            };
+            compare("token", _keys.token.has_value(), reached.byToken, expected.byToken);
+            compare("guest credential", _keys.credential.has_value(), reached.byCredential, expected.byCredential);
+        }
+        std::set<uint64_t> writers;
+        for (const uint64_t sent : {keys.tokenBy, keys.credentialBy})
+            if (sent) writers.insert(sent);
+        return Difference{"the device", _files.device.filename().string(), fmt::format("{}", fmt::join(parts, "; ")),
+                          std::move(writers), true};
+    }
+
+    /// Every acknowledged write must have been served and taken, and every request served as the game sent it.
+    std::vector<Difference> JournalFaults() const {
+        std::vector<Difference> faults;
+        const auto fault = [&](uint64_t sent, std::string what) {
+            faults.push_back(
+                {"the journal", fmt::format("request {}", sent), std::move(what), {}, IsAcknowledged(sent)});
+        };
+        std::map<uint64_t, const Json*> servingOf;
+        for (const Json& event : _journal.events) {
+            if (!event.contains("serving")) continue;
+            const uint64_t sent = event["serving"];
+            servingOf[sent] = &event;
+            const auto write = std::ranges::find(_journal.writes, sent, &JournalWrite::sent);
+            if (write == _journal.writes.end()) {
+                fault(sent, "was served, but never sent");
+                continue;
+            }
+            Json arguments = event.at("arguments");
+            // A sign-in takes the device's keys only as it is served.
+            if (IsSignIn(write->operation)) {
+                arguments.erase("tokenDigest");
+                arguments.erase("credentialDigest");
+            }
+            if (event.at("operation") != ToString(write->operation) || arguments != write->arguments)
+                fault(sent,
+                      fmt::format("was sent as {} {}, and served as {} {}", ToString(write->operation),
+                                  write->arguments.dump(), event.at("operation").get<std::string>(), arguments.dump()));
+        }
+        for (const JournalWrite& write : _journal.writes) {
+            if (write.outcome != JournalWrite::Succeeded) continue;
+            const auto serving = servingOf.find(write.sent);
+            if (serving == servingOf.end() || !serving->second->contains("served"))
+                fault(write.sent, fmt::format("{} was acknowledged, but never served", ToString(write.operation)));
+            else if (serving->second->at("served").at("ok") != true)
+                fault(write.sent,
+                      fmt::format("{} was acknowledged, though the service refused it", ToString(write.operation)));
+        }
+        return faults;
     }
 
     Op OperationOf(uint64_t sent) const {
@@ -472,22 +609,28 @@ private:
                     lost.insert(sent);
                 }
             }
-            if (!acknowledged) ++_check.torn;
+            const bool isLost = acknowledged || difference.isLoss;
+            if (!isLost) ++_check.torn;
+            if (isLost && !acknowledged) ++_check.lost;
             _check.findings.push_back(fmt::format(
-                "{}: {} {} {}{}", acknowledged ? "lost" : "torn", difference.table, difference.key, difference.what,
+                "{}: {} {} {}{}", isLost ? "lost" : "torn", difference.table, difference.key, difference.what,
                 writers.empty() ? "" : fmt::format(" (written by {})", fmt::join(writers, ", "))));
         }
-        _check.lost = static_cast<int>(lost.size());
+        _check.lost += static_cast<int>(lost.size());
+        const Json* cut = CutShort(_journal);
         _check.findings.insert(
             _check.findings.begin(),
-            !outcome.unfinished ? "the service file differs from the replay:"
-            : outcome.withUnfinished
-                ? "the service file differs from the replay, closest with the request cut short:"
-                : "the service file differs from the replay, closest without the request cut short:");
+            !cut ? std::string("the round differs from its replay:")
+                 : fmt::format("the round differs from its replay, closest {} the {} cut short:",
+                               outcome.withCut ? "with" : "without", cut->contains("control") ? "control" : "request"));
     }
 
     const Journal& _journal;
     const RoundFiles& _files;
+    /// What the device holds, what it may hold, and what it held that it was not to.
+    const DeviceKeys _keys;
+    std::vector<DeviceKeys> _keysExpected;
+    std::vector<Difference> _keyFaults;
     JournalCheck _check;
 };
 

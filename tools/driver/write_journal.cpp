@@ -39,7 +39,7 @@ bool IsWriting(Op operation) {
     }
 }
 
-/// The arguments with each secret as its digest, and an id token as the identity it proves.
+/// The arguments, or an answer's value, with each secret as its digest, and an id token as the identity it proves.
 Json Disclosable(Json arguments) {
     for (const std::string name : {"token", "credential"})
         if (const auto found = arguments.find(name); found != arguments.end()) {
@@ -91,6 +91,12 @@ void WriteJournal::Served(uint64_t sent, const BackEndAnswer& answer) {
     const std::lock_guard lock(_mutex);
     Json line = {{"served", sent}, {"ok", answer.IsSuccess()}, {"status", answer.status}};
     line.update(_drawn);
+    // What the client goes on to keep on the device, from a sign-in.
+    if (answer.value.is_object() && answer.value.contains("token")) {
+        Json keys = {{"token", answer.value["token"]}};
+        if (answer.value.contains("credential")) keys["credential"] = answer.value["credential"];
+        line["keys"] = Disclosable(std::move(keys));
+    }
     Append(line);
 }
 
@@ -98,6 +104,11 @@ void WriteJournal::Answered(uint64_t sent, const BackEndAnswer& answer) {
     const std::lock_guard lock(_mutex);
     if (!_open.erase(sent)) return;
     Append({{"answered", sent}, {"ok", answer.IsSuccess()}});
+}
+
+void WriteJournal::ForgettingGuest() {
+    const std::lock_guard lock(_mutex);
+    Append({{"forgetting", "guest"}});
 }
 
 ServiceDraws WriteJournal::Draws() {
@@ -163,6 +174,7 @@ Journal ReadJournal(const fs::path& file) {
     // Only whole lines: the last one may have been cut short.
     for (size_t begin = 0, end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) try {
             Json line = Json::parse(text.substr(begin, end - begin));
+            journal.endsInControl = line.contains("control");
             if (line.contains("sent")) {
                 writeOf[line["sent"]] = journal.writes.size();
                 journal.writes.push_back({.sent = line["sent"],
@@ -185,7 +197,7 @@ Journal ReadJournal(const fs::path& file) {
     return journal;
 }
 
-void CopyServiceFile(const fs::path& from, const fs::path& to) {
+void CopyDataFile(const fs::path& from, const fs::path& to) {
     for (const std::string suffix : {"", "-wal"}) {
         fs::remove(to.string() + suffix);
         if (fs::exists(from.string() + suffix)) fs::copy_file(from.string() + suffix, to.string() + suffix);

@@ -15,13 +15,13 @@ namespace ww {
 class ServiceOperator;
 
 /// Keeps, in a file that outlives the process, each writing request as it is sent, as the service serves it and as it
-/// is answered, and each of the operator's controls as it is applied. Each line is written through before anything
-/// goes on: a kill at any moment leaves no acknowledged write unrecorded, and no served one without the line that
-/// says it began. A line cut short by the kill was never acted upon.
+/// is answered, each of the operator's controls as it is applied, and the client's removal of the guest credential.
+/// Each line is written through before anything goes on: a kill at any moment leaves no acknowledged write unrecorded,
+/// and no served one without the line that says it began. A line cut short by the kill was never acted upon.
 ///
-/// What the service serves is kept with the game's clock, which the service keeps to in a run without its thread, and
-/// with the ids that it drew. Secrets are kept only as digests, and a platform's id token only as the identity it
-/// proves.
+/// What the service serves is kept with the game's clock, which the service keeps to in a run without its thread, with
+/// the ids that it drew, and with the keys that it gave the device. Secrets are kept only as digests, and a platform's
+/// id token only as the identity it proves.
 class WriteJournal final : public BackEndWatcher {
 public:
     /// Starts the file anew.
@@ -33,6 +33,7 @@ public:
     void Serving(uint64_t sent, const BackEndRequest& request) override;
     void Served(uint64_t sent, const BackEndAnswer& answer) override;
     void Answered(uint64_t sent, const BackEndAnswer& answer) override;
+    void ForgettingGuest() override;
 
     /// Random ids and secrets, which the journal keeps with the request that they are drawn for.
     ServiceDraws Draws();
@@ -74,9 +75,12 @@ struct Journal {
     /// In the order of sending.
     std::vector<JournalWrite> writes;
     /// What the service saw, in order: each request that it began to serve, {"serving": sent, "operation", "arguments",
-    /// "token" (a digest, or empty), "time" (ticks since 1970)}, with "served": {"ok", "status", "ids", "secrets"}
-    /// once it had answered; and each of the operator's controls.
+    /// "token" (a digest, or empty), "time" (ticks since 1970)}, with "served": {"ok", "status", "ids", "secrets", and
+    /// "keys" with "tokenDigest" and "credentialDigest" where it gave the device those} once it had answered; each of
+    /// the operator's controls; and {"forgetting": "guest"} where the client went on to remove the guest credential.
     std::vector<Json> events;
+    /// Whether the last line is a control, whose work the kill may have cut short.
+    bool endsInControl = false;
 };
 
 Journal ReadJournal(const std::filesystem::path& file);
@@ -86,17 +90,20 @@ struct RoundFiles {
     /// A copy taken before the round; the replay works on copies of it.
     std::filesystem::path serviceBefore;
     std::filesystem::path serviceAfter;
-    /// The device's file, which holds its sign-in.
-    std::filesystem::path device;
+    /// The device's file, which holds its sign-in, as it was before the round and as the round left it.
+    std::filesystem::path deviceBefore, device;
     /// The keys of the practice platform accounts, with which the replay proves the identities that the journal names.
     std::filesystem::path identities;
 };
 
 struct JournalCheck {
-    /// Acknowledged writes that a difference touches.
+    /// Acknowledged writes that a difference touches, and each other loss: of the device's way to its account, or of an
+    /// acknowledged write that the journal shows the service did not serve as it was sent.
     int lost = 0;
     /// The other differences.
     int torn = 0;
+    /// Whether the device was to reach an account at the end, by its token or its guest credential.
+    bool deviceChecked = false;
     int acknowledged = 0;
     /// By the name of the request.
     std::map<std::string, int> acknowledgedBy;
@@ -105,13 +112,17 @@ struct JournalCheck {
 
 /// Replays the round on a copy of the service file as it was before, through the service's own code: every request
 /// that the service served as the journal says it answered, the operator's controls where they came, and the request
-/// it had begun to serve at the kill either whole or not at all. The service file after the round must equal one of
-/// these replays in every table that holds the players' state (players, sessions, rows, mail, scores, event log); an id
-/// or secret that the journal cannot know is bound to what the file holds, one to one. The device must still reach the
-/// account of its last acknowledged sign-in. The findings are the differences of the closest replay.
+/// it had begun to serve, or the control it had begun to apply, at the kill either whole or not at all. The service
+/// file after the round must equal one of these replays in every table that holds the players' state (players,
+/// sessions, rows, mail, scores, event log); an id or secret that the journal cannot know is bound to what the file
+/// holds, one to one. Every acknowledged write must have been served, and every served one as it was sent. The device
+/// must reach, by its token and by its guest credential, the accounts that the keys it held before the round reach in
+/// that replay, changed only as the client changes them after what the service served, or as it removes the guest
+/// credential; a sign-in must take the keys that the device was to hold. The findings are the differences of the
+/// closest replay.
 JournalCheck CheckRound(const Journal& journal, const RoundFiles& files);
 
-/// Copies a service file that nothing has open, with its write-ahead log; a missing file copies as none.
-void CopyServiceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Copies a service or device file that nothing has open, with its write-ahead log; a missing file copies as none.
+void CopyDataFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace ww

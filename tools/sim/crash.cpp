@@ -140,11 +140,12 @@ public:
         const fs::path journal = work / "journal", serviceFile = DefaultServiceFile(data);
         const RoundFiles files{.serviceBefore = work / "before.db",
                                .serviceAfter = serviceFile,
+                               .deviceBefore = work / "device-before.db",
                                .device = data / "device.db",
                                .identities = serviceFile.string() + ".identities"};
         fs::create_directories(data);
         RandomStream random(static_cast<uint64_t>(_seed));
-        int rounds = 0, lost = 0, torn = 0, acknowledged = 0, errors = 0;
+        int rounds = 0, lost = 0, torn = 0, acknowledged = 0, deviceChecked = 0, roundsWithAClaim = 0, errors = 0;
         std::map<std::string, int> acknowledgedBy;
         try {
             // The first copy holds what the first child publishes, which a replay cannot know.
@@ -152,7 +153,8 @@ public:
             for (; rounds < _rounds && errors == 0; ++rounds) {
                 // So that there is always something to claim.
                 SendMail(serviceFile, files.device);
-                CopyServiceFile(serviceFile, files.serviceBefore);
+                CopyDataFile(serviceFile, files.serviceBefore);
+                CopyDataFile(files.device, files.deviceBefore);
                 const int seed = random.Range(1, 1'000'000'000);
                 const Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
                 fs::remove(journal);
@@ -175,6 +177,8 @@ public:
                 lost += check.lost;
                 torn += check.torn;
                 acknowledged += check.acknowledged;
+                deviceChecked += check.deviceChecked;
+                roundsWithAClaim += check.acknowledgedBy.contains(ToString(BackEndOperation::ReceivePost));
                 for (const auto& [operation, count] : check.acknowledgedBy) acknowledgedBy[operation] += count;
             }
         } catch (const std::exception& error) {
@@ -186,6 +190,8 @@ public:
                                 {"torn", torn},
                                 {"acknowledged", acknowledged},
                                 {"acknowledgedBy", acknowledgedBy},
+                                {"deviceChecked", deviceChecked},
+                                {"roundsWithAClaim", roundsWithAClaim},
                                 {"errors", errors}}
                                .dump());
         return lost + torn + errors > 0 ? 1 : 0;

@@ -121,7 +121,8 @@ BackEndAnswer BackEndClient::Logout() {
 }
 
 void BackEndClient::DeleteGuestInfo() {
-    const auto remove = [this] {
+    const auto remove = [this, watcher = _watcher] {
+        if (watcher) watcher->ForgettingGuest();
         _device->Remove(kGuestKey);
         return BackEndAnswer::Success();
     };

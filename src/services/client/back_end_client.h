@@ -27,8 +27,9 @@ struct TransactionValue {
 
 WW_ENUM(FederationType, Google, Apple);
 
-/// Sees the requests that a client makes, how the service serves them, and their answers. `Sent` and `Answered` are
-/// called on the main thread, the others where the service is called.
+/// Sees the requests that a client makes, how the service serves them, and their answers, and what the client forgets
+/// of the device's keys without the service. `Sent` and `Answered` are called on the main thread, the others where the
+/// service is called.
 class BackEndWatcher {
 public:
     virtual ~BackEndWatcher() = default;
@@ -42,6 +43,8 @@ public:
     virtual void Served(uint64_t sent, const BackEndAnswer& answer) = 0;
     /// Before the request's completion runs.
     virtual void Answered(uint64_t sent, const BackEndAnswer& answer) = 0;
+    /// Just before the client removes the guest credential from the device.
+    virtual void ForgettingGuest() = 0;
 };
 
 /// The game's only way to the back end. Requests are served in the order they were made. A call with a completion
