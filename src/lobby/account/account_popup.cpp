@@ -70,7 +70,10 @@ void AccountPopup::OnPressedBackButton() {
 void AccountPopup::OnPressedDelete() {
     WaitingFor(_auth->SignOut())
         .Then(this, [this] { _auth->GoSplash(LogoutType::CompletelyLogout); })
-        .Catch(this, [this] { _signalBus->Fire(SystemSignal{SystemPopupName::NetworkError}); });
+        .Catch(this, [this](const std::exception& error) {
+            if (_tables->FailRequest(error)) return _signalBus->Fire(SaveFailedSignal{FailedSave::SignInEnded});
+            _signalBus->Fire(FailedRequestSignal(error, "system_AccountKept"));
+        });
 }
 
 void AccountPopup::Link(LoginType type) {

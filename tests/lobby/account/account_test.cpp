@@ -152,7 +152,7 @@ TEST_F(AccountTest, TheAccountAfterADeletedOneStartsAfresh) {
     Tap("AccountPopup/Delete");
     Tap("DeletePopup/Confirm");
     Settle();
-    EXPECT_THAT(TakeMessages(), ElementsAre("system_NetworkError"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_AccountKept"));
 
     Tap("DeletePopup/Confirm");
     WaitForScene("Splash");
