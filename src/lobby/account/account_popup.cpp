@@ -87,6 +87,7 @@ void AccountPopup::Link(LoginType type) {
 }
 
 void AccountPopup::OnLinkRefused(const std::exception& error) {
+    if (_tables->FailRequest(error)) return _signalBus->Fire(SaveFailedSignal{FailedSave::SignInEnded});
     const auto* refusal = dynamic_cast<const BackEndException*>(&error);
     if (refusal && refusal->StatusCode == "409") return _duplicatedAccountPopupView->Show();
     if (!IsLinked()) _signalBus->Fire(SystemSignal{"system_LoginFail"});
