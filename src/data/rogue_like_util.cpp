@@ -53,13 +53,25 @@ bool RogueLikeUtil::IsServerMaintenance(const std::exception& error) {
 bool RogueLikeUtil::IsServerCommonErrorForQuit(const std::exception& error, bool isOneMinute) {
     const auto* refusal = dynamic_cast<const BackEndException*>(&error);
     if (!refusal || isOneMinute) return false;
-    const int code = IntOrZero(refusal->StatusCode);
     // A request that the device itself gave up on is worth another try, not a return to the title.
+    if (IsNoAnswer(error)) return false;
+    const int code = IntOrZero(refusal->StatusCode);
+    return code == status::kBadRequest || code == status::kUnauthorized || code == status::kTooManyRequests;
+}
+
+bool RogueLikeUtil::IsNoAnswer(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const BackEndException*>(&error);
+    if (!refusal) return false;
+    const int code = IntOrZero(refusal->StatusCode);
     const bool timedOut = code == status::kBadRequest && Contains(refusal->ErrorCode, "HttpRequestException") &&
                           (Contains(refusal->msg, "The operation has timed out.") ||
                            Contains(refusal->msg, "Error getting response stream"));
-    if (timedOut) return false;
-    return code == status::kBadRequest || code == status::kUnauthorized || code == status::kTooManyRequests;
+    return code == status::kUnreachable || timedOut;
+}
+
+bool RogueLikeUtil::NeedsNewSignIn(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const BackEndException*>(&error);
+    return refusal && (IntOrZero(refusal->StatusCode) == status::kUnauthorized || IsServerMaintenance(error));
 }
 
 }  // namespace ww

@@ -31,6 +31,12 @@ struct RogueLikeUtil {
     static bool IsServerMaintenance(const std::exception& error);
     /// The failure sends the player back to the start-up screen.
     static bool IsServerCommonErrorForQuit(const std::exception& error, bool isOneMinute = false);
+    /// No answer came: the service could not be reached, or the device gave up waiting. Anything else that failed was
+    /// answered, with a refusal.
+    static bool IsNoAnswer(const std::exception& error);
+    /// Only a new sign-in gets past this refusal: the sign-in has ended, the account is blocked, or the service is in
+    /// maintenance.
+    static bool NeedsNewSignIn(const std::exception& error);
 };
 
 }  // namespace ww

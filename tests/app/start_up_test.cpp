@@ -195,6 +195,20 @@ TEST_F(StartUpTest, AGuestWhoseTokenHasExpiredKeepsTheAccount) {
     ExpectLobbyOnTheSave();
 }
 
+TEST_F(StartUpTest, ASignInThatTheServiceEndedWhileItWasHeldIsMadeAnewAtTheNextPress) {
+    BeReturningPlayer();
+    // As a battle left while offline leaves it: signed in, with a write that failed.
+    SignIn();
+    Operator().FailCall(Op::UpdateRow, 500);
+    Get<ConsumableModel>().gold = 1;
+    Get<BackEndTableManager>().WriteColumns(TableNames::consumable, {ConsumableParam::gold});
+    Settle();
+    Operator().ExpireTokens();
+    Start();
+    Tap("Guest");
+    ExpectLobbyOnTheSave();
+}
+
 TEST_F(StartUpTest, MaintenanceAndABlockAreExplainedAndEndTheProgram) {
     BeReturningPlayer();
     Operator().Block(kNickname, "cheating");

@@ -1,6 +1,8 @@
 #include "backend/models/consumable_model.h"
+#include "backend/models/purchase_model.h"
 #include "backend/online/back_end_auth_manager.h"
 #include "backend/tables/back_end_table_manager.h"
+#include "engine/text/localized_text.h"
 #include "lobby/system/network_error_popup.h"
 #include "services/platform/games_service.h"
 #include "support/game_test.h"
@@ -69,6 +71,85 @@ TEST_F(WriteFailureTest, MaintenanceLeadsStraightToItsNotice) {
     WriteGold();
     WaitForScene("Splash", 0.1f);
     WaitForPopup("LoginFailPopup");
+}
+
+TEST_F(WriteFailureTest, ARequestRefusedUntilANewSignInGoesTheWayOfAFailedSave) {
+    struct Request {
+        const char* name;
+        std::function<void()> open, send;
+        /// Whether the request was carried out, as the screen shows it.
+        std::function<bool()> isDone;
+    };
+    const std::vector<Request> requests = {
+        {"a mail's claim",
+         [&] {
+             Tap("BattleTab/Mail");
+             WaitForPopup("PostPopup");
+             Settle();
+             Tap("MailList/Face");
+             Settle();
+         },
+         [&] { Tap("PostInfo/Claim"); }, [&] { return !TryFind("PostInfo/Claim"); }},
+        {"a draw",
+         [&] {
+             Tap("TabStrip/Store");
+             Wait(0.5f);
+         },
+         [&] { Tap("Gacha/One"); }, [&] { return Get<PurchaseModel>().gachaCount == 1; }},
+        {"an account's deletion",
+         [&] {
+             Tap("BattleTab/Settings");
+             WaitForPopup("SettingPopup");
+             Tap("SettingPopup/Account");
+             Tap("AccountPopup/Delete");
+         },
+         [&] { Tap("DeletePopup/Confirm"); }, [&] { return World::Current().SceneName() == "Splash"; }},
+    };
+    struct Refusal {
+        const char* name;
+        std::function<void(bool)> refuse;
+        /// The notice of the start-up screen; none for an ended sign-in, which is made anew.
+        const char* notice;
+    };
+    const std::vector<Refusal> refusals = {
+        {"an ended sign-in", [&](bool) { Operator().ExpireTokens(); }, nullptr},
+        {"a block", [&](bool on) { on ? Operator().Block(kNickname, "cheating") : Operator().Unblock(kNickname); },
+         "Account blocked"},
+        {"maintenance", [&](bool on) { Operator().SetMaintenance(on); }, "Maintenance"},
+    };
+    for (const Request& request : requests) {
+        for (const Refusal& refusal : refusals) {
+            SCOPED_TRACE(fmt::format("{} after {}", request.name, refusal.name));
+            Restart();
+            SignIn();
+            Get<ConsumableModel>().gold = 100;
+            Get<ConsumableModel>().dia = 1000;
+            Get<PurchaseModel>().gachaCount = 0;
+            EnterLobby();
+            Operator().SendMail({{"Gift"}, {}, {{"item_gold", 7}}});
+            request.open();
+            refusal.refuse(true);
+            TakeMessages();
+            request.send();
+            if (refusal.notice) {
+                WaitForScene("Splash");
+                WaitForPopup("LoginFailPopup");
+                EXPECT_EQ(Read("LoginFailPopup/Ribbon"), refusal.notice);
+                refusal.refuse(false);
+                continue;
+            }
+            WaitForPopup("NetworkErrorPopup");
+            EXPECT_THAT(TakeMessages(), testing::IsEmpty()) << "no word of trying again";
+            EXPECT_EQ(Find<LocalizedText>("NetworkErrorPopup/Message").Key().entry, "NetworkErrorPopup_SignInEnded");
+            Tap("NetworkErrorPopup/Retry");
+            WaitForArrival("MainScene");
+            request.open();
+            request.send();
+            Settle();
+            Wait(1);
+            EXPECT_TRUE(request.isDone());
+        }
+    }
 }
 
 TEST_F(WriteFailureTest, OneInABattleIsReportedByTheNextMainScene) {

@@ -240,7 +240,7 @@ TEST_F(Quests, FailedClaimsRestoreThePointsAndProgress) {
     quests->ReceiveAllQuest(QuestTabType::Daily);
     Settle();
     EXPECT_EQ(quest->GetParam(), before);
-    EXPECT_EQ(messages.at(0).localizeKey, "system_NetworkError");
+    EXPECT_EQ(messages.at(0).localizeKey, "system_RequestRefused");
 }
 
 TEST_F(Quests, ReceivingAllCatchesAnAchievementUpInOneReward) {

@@ -53,19 +53,30 @@ TEST(RogueLikeUtil, ReadsRewardTextsStrictly) {
 }
 
 TEST(RogueLikeUtil, ClassifiesRefusals) {
-    const std::tuple<int, const char*, bool, bool> cases[] = {{401, "bad serverStatus", true, true},
-                                                              {403, "blocked user", true, false},
-                                                              {403, "serverStatus", false, false},
-                                                              {429, "", false, true}};
-    for (const auto& [code, message, maintenance, quits] : cases) {
+    struct Case {
+        int code;
+        const char* message;
+        bool maintenance, quits, needsSignIn, unanswered;
+    };
+    const Case cases[] = {{401, "bad serverStatus", true, true, true, false},
+                          {401, "the token has expired", false, true, true, false},
+                          {403, "blocked user", true, false, true, false},
+                          {403, "serverStatus", false, false, false, false},
+                          {429, "", false, true, false, false},
+                          {500, "", false, false, false, false},
+                          {0, "the service cannot be reached", false, false, false, true}};
+    for (const auto& [code, message, maintenance, quits, needsSignIn, unanswered] : cases) {
         const BackEndException error("failed", BackEndAnswer::Failure(code, message));
         EXPECT_EQ(RogueLikeUtil::IsServerMaintenance(error), maintenance) << code;
         EXPECT_EQ(RogueLikeUtil::IsServerCommonErrorForQuit(error, false), quits) << code;
         EXPECT_FALSE(RogueLikeUtil::IsServerCommonErrorForQuit(error, true));
+        EXPECT_EQ(RogueLikeUtil::NeedsNewSignIn(error), needsSignIn) << code << message;
+        EXPECT_EQ(RogueLikeUtil::IsNoAnswer(error), unanswered) << code;
     }
     EXPECT_FALSE(RogueLikeUtil::IsServerMaintenance(Error("blocked")));
+    EXPECT_FALSE(RogueLikeUtil::NeedsNewSignIn(Error("401")));
 
-    // A request that timed out on the device is no reason to leave; any other bad request is.
+    // A request that timed out on the device had no answer, and is no reason to leave; any other bad request is.
     const std::tuple<const char*, const char*, bool> badRequests[] = {
         {"HttpRequestException", "The operation has timed out.", false},
         {"HttpRequestException", "Error getting response stream (ReadDone2)", false},
@@ -75,6 +86,7 @@ TEST(RogueLikeUtil, ClassifiesRefusals) {
         BackEndAnswer answer = BackEndAnswer::Failure(status::kBadRequest, message);
         answer.errorCode = errorCode;
         EXPECT_EQ(RogueLikeUtil::IsServerCommonErrorForQuit(BackEndException("failed", answer)), quits) << message;
+        EXPECT_EQ(RogueLikeUtil::IsNoAnswer(BackEndException("failed", answer)), !quits) << message;
     }
 }
 

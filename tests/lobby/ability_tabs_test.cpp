@@ -215,7 +215,7 @@ TEST_F(InfinityTabTest, AFailedWriteFreesTheScreenAndCostsNothingAfterTheReload)
     Operator().FailCall(BackEndOperation::Transaction, 500);
     Tap("InfinityAbilityTab/Buy");
     WaitForPopup("NetworkErrorPopup");
-    EXPECT_THAT(TakeMessages(), Contains("system_NetworkError"));
+    EXPECT_THAT(TakeMessages(), Contains("system_RequestRefused"));
     EXPECT_FALSE(Get<LoadingView>().IsLoading() || GlobalValue::Get().IsClickProtectShow);
     EXPECT_EQ(InfinityAbilities().PurchaseCount(), 0);
     Reload();

@@ -3,6 +3,7 @@
 #include "backend/models/purchase_model.h"
 #include "backend/models/quest_model.h"
 #include "data/setting/store_setting.h"
+#include "engine/text/localized_text.h"
 #include "lobby/daily/daily_manager.h"
 #include "lobby/system/loading_view.h"
 #include "support/game_test.h"
@@ -58,6 +59,8 @@ TEST_F(DailyManagerTest, AFailedResetSavesNoneOfIt) {
     EXPECT_TRUE(Get<LoadingView>().IsLoading());
     WaitForPopup("NetworkErrorPopup");
     EXPECT_FALSE(Get<LoadingView>().IsLoading());
+    // The player has changed nothing.
+    EXPECT_EQ(Find<LocalizedText>("NetworkErrorPopup/Message").Key().entry, "NetworkErrorPopup_NewDay");
     Reload();
     EXPECT_EQ(CountRenewed(), 0);
 }

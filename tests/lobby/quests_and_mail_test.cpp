@@ -19,6 +19,7 @@
 #include "data/setting/store_setting.h"
 #include "engine/device/device.h"
 #include "engine/text/localization.h"
+#include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "lobby/main/noti_manager.h"
@@ -121,6 +122,29 @@ TEST_F(LobbyTest, AQuestAndAnAchievementAreEachPaidOnceAndStayClaimed) {
     EXPECT_EQ(Get<QuestModel>().dailyQuestDic.At(Login), QuestModel::kClaimed);
     EXPECT_EQ(Get<QuestModel>().achievementDic.At(kBoss).level, 1);
     EXPECT_EQ(Dia(), dia + bossDia);
+}
+
+TEST_F(LobbyTest, AClaimOfAllWhoseFirstSaveFailsSaysSomeMayBeLostAndTheReloadBringsBackTheRest) {
+    using enum DailyQuestType;
+    QuestModel& quest = Get<QuestModel>();
+    for (const DailyQuestType type : EnumValues<DailyQuestType>()) quest.dailyQuestDic.Set(type, 0);
+    quest.dailyQuestDic.Set(Login, 1);
+    quest.dailyQuestDic.Set(MainStagePlay, Get<QuestSetting>().dailyQuestInfoDic.At(MainStagePlay).goalValue);
+    quest.dailyPoint = 0;
+    Save();
+    const int points = Get<QuestSetting>().dailyQuestInfoDic.At(Login).rewardCount +
+                       Get<QuestSetting>().dailyQuestInfoDic.At(MainStagePlay).rewardCount;
+
+    Tap("BattleTab/Quests");
+    WaitForPopup("QuestPopup");
+    Operator().FailCall(BackEndOperation::UpdateRow, 500);
+    Tap("QuestPopup/ReceiveAll");
+    WaitForPopup("NetworkErrorPopup");
+    EXPECT_EQ(Find<LocalizedText>("NetworkErrorPopup/Message").Key().entry, "NetworkErrorPopup_Claims");
+
+    Reload();
+    EXPECT_EQ(Get<QuestModel>().dailyPoint, points);
+    EXPECT_EQ(Get<QuestModel>().dailyQuestDic.At(MainStagePlay), QuestModel::kClaimed);
 }
 
 TEST_F(LobbyTest, AnAchievementsGaugeShortensLargeCounts) {
@@ -226,7 +250,8 @@ TEST_F(LobbyTest, ARefusedClaimGrantsAndWritesNothingAndKeepsTheMailOpen) {
         const char* told;
     };
     const std::vector<Refusal> refusals = {
-        {"a failing service", [&] { Operator().FailCall(BackEndOperation::ReceivePost, 500); }, "system_NetworkError"},
+        {"a failing service", [&] { Operator().FailCall(BackEndOperation::ReceivePost, 500); }, "system_PostRefused"},
+        {"no answer", [&] { Operator().FailCall(BackEndOperation::ReceivePost, 0); }, "system_NetworkError"},
         {"an expired mail", [&] { Operator().SetClockOffset(std::chrono::days(8)); }, "system_PostGone"},
         {"a mail claimed on another device", claimElsewhere, "system_PostGone"},
     };
@@ -363,7 +388,7 @@ TEST_F(LobbyTest, WhatAClaimOpensWaitsForItsWriteAndARefusalPutsTheScreenBack) {
         EXPECT_EQ(counters(), before);
         EXPECT_TRUE(packageDot());
         EXPECT_THAT(OpenPopups(), testing::ElementsAre("PostPopup"));
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_NetworkError"));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_PostRefused"));
     }
     // Saved: the level-up, which offers its own three levels only, and the pass's day.
     CloseRewards();

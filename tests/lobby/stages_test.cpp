@@ -127,7 +127,7 @@ TEST_F(StagesTest, AFailedStartGivesEverythingBackAlsoOnTheService) {
     Operator().FailCall(BackEndOperation::Transaction, 500);
     Tap("BattleButton");
     WaitForPopup("NetworkErrorPopup");
-    EXPECT_THAT(TakeMessages(), ElementsAre("system_NetworkError"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_RequestRefused"));
     EXPECT_EQ(energy.Value(), 30);
     EXPECT_EQ(Plays(DailyQuestType::MainStagePlay), 0);
     EXPECT_TRUE(Find<CanvasGroup>("MainScreen").interactable);
@@ -220,7 +220,7 @@ TEST_F(StagesTest, AThirdOrFailedDungeonEntryCostsNothing) {
     Operator().FailCall(BackEndOperation::Transaction, 500);
     Tap("ContentPopup/Enter");
     WaitForPopup("NetworkErrorPopup");
-    EXPECT_THAT(TakeMessages(), ElementsAre("system_NetworkError"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_RequestRefused"));
     EXPECT_EQ(entries.Value(), 1);
     EXPECT_EQ(Plays(DailyQuestType::GoldDungeonPlay), 0);
     EXPECT_FALSE(Get<LoadingView>().IsLoading());

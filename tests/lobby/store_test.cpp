@@ -7,6 +7,7 @@
 #include "data/config/remote_config.h"
 #include "data/setting/store_setting.h"
 #include "engine/device/preferences.h"
+#include "engine/text/localized_text.h"
 #include "lobby/store/gacha_cell.h"
 #include "lobby/store/products.h"
 #include "lobby/system/loading_view.h"
@@ -195,6 +196,71 @@ TEST_F(StoreTest, APackWhoseGoodsWereNotSavedIsPaidAtTheNextStartAndOnlyThen) {
     EXPECT_THAT(LocalPurchases::Unconfirmed(), IsEmpty());
     Reload();
     EXPECT_EQ(Held().dia, dia + packDia);
+}
+
+TEST_F(StoreTest, AFailureSaysWhatBecameOfThePurchaseAndTheReloadAgrees) {
+    using Op = BackEndOperation;
+    const int packDia = Get<StoreSetting>().storeInfoDic.At("qv_dia_0").itemInfos.ValueOr("item_dia");
+    const auto buyGold = [&] { Tap("GoldOffers/Gold[1]"); };
+    const auto draw = [&] { Tap("Gacha/One"); };
+    const auto buyPack = [&] {
+        Tap("DiaPacks/Dia[0]");
+        Tap("Purchase/Confirm");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> buy;
+        Op failing;
+        int status;
+        /// The message, if any, and the sentence of the network-error popup, if it opens.
+        std::vector<std::string> told;
+        const char* popup;
+        Holdings change;
+    };
+    const Case cases[] = {
+        {"gold, refused", buyGold, Op::Transaction, 500, {"system_RequestRefused"}, "Change", {}},
+        {"gold, refused as bad", buyGold, Op::Transaction, 400, {"system_RequestRefused"}, "Change", {}},
+        {"gold, unanswered", buyGold, Op::Transaction, 0, {"system_NetworkError"}, "Change", {}},
+        {"a draw, refused", draw, Op::Draw, 500, {"system_SeverError"}, nullptr, {}},
+        {"a draw, unanswered", draw, Op::Draw, 0, {"system_NetworkError"}, nullptr, {}},
+        {"a draw's save, refused", draw, Op::Transaction, 500, {}, "Draw", {}},
+        {"a pack's save, refused",
+         buyPack,
+         Op::Transaction,
+         500,
+         {"system_PurchaseKept"},
+         "Purchase",
+         {.dia = packDia}},
+        {"a pack's save, unanswered",
+         buyPack,
+         Op::Transaction,
+         0,
+         {"system_PurchaseKept"},
+         "Purchase",
+         {.dia = packDia}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        OpenStore();
+        const Holdings before = Held();
+        Operator().FailCall(test.failing, test.status);
+        TakeMessages();
+        test.buy();
+        Settle();
+        Wait(0.5f);
+        EXPECT_EQ(TakeMessages(), test.told);
+        if (test.popup) {
+            WaitForPopup("NetworkErrorPopup");
+            EXPECT_EQ(Find<LocalizedText>("NetworkErrorPopup/Message").Key().entry,
+                      std::string("NetworkErrorPopup_") + test.popup);
+        } else {
+            EXPECT_THAT(OpenPopups(), IsEmpty());
+        }
+        Reload();
+        EXPECT_EQ(Held() - before, test.change);
+        // The goods that the reload delivered.
+        if (TryFind("RewardPopup/Panel")) Back();
+    }
 }
 
 TEST_F(StoreTest, AnUnknownProductGrantsNothingAndStaysOwed) {

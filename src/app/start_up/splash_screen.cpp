@@ -3,6 +3,7 @@
 #include "app/start_up/splash_variant.h"
 #include "app/start_up/start_up_chains.h"
 #include "backend/ads/attribution_service.h"
+#include "data/rogue_like_util.h"
 #include "engine/core/log.h"
 #include "foundation/ui/scene_changer.h"
 #include "lobby/account/login_fail_popup.h"
@@ -117,6 +118,12 @@ void SplashScreen::OnSignInFailed(const std::exception& error) {
         _popupManager->ShowPopup<LoginFailPopup>().UpdateData(LoginFailType::Maintenance, "");
     else if (refusal->StatusCode == "403" && _auth->CurLoggedInType == LoginType::None)
         _popupManager->ShowPopup<LoginFailPopup>().UpdateData(LoginFailType::Blocked, refusal->ErrorCode);
+    ForgetEndedSignIn(error);
+}
+
+void SplashScreen::ForgetEndedSignIn(const std::exception& error) {
+    // Otherwise every press would try the ended sign-in again. Signing in anew shows a block or the maintenance.
+    if (RogueLikeUtil::NeedsNewSignIn(error)) _auth->CurLoggedInType = LoginType::None;
 }
 
 void SplashScreen::ReloadTablesAndGoOn() {
@@ -131,6 +138,7 @@ void SplashScreen::ChangeToMainSceneWithProgress() {
         .Catch(this, [this](const std::exception& error) {
             Log::Warning("loading failed: {}", error.what());
             SetLoginButtons(true);
+            ForgetEndedSignIn(error);
         });
 }
 

@@ -33,6 +33,7 @@ private:
     bool HasNickname() const;
     void OnSignedIn();
     void OnSignInFailed(const std::exception& error);
+    void ForgetEndedSignIn(const std::exception& error);
     void ReloadTablesAndGoOn();
     void ChangeToMainSceneWithProgress();
 

@@ -70,8 +70,8 @@ ItemCounts EquipmentManager::EquipmentMerge(EquipmentPtr main, EquipmentPtr mate
     for (const EquipmentPtr& used : removed) std::erase(_equipment->equipmentList, used);
     QueueEquipment();
     const auto log = [=, this](bool success) { _log->Log_Merge(*main, *material, material2.get(), success); };
-    _items->UpdateTable(true).Then(this, [=] { log(true); }).Catch(this, [=, this] {
-        _signals->Fire(kNetworkErrorSignal);
+    _items->UpdateTable(true).Then(this, [=] { log(true); }).Catch(this, [=, this](const std::exception& error) {
+        _signals->Fire(FailedRequestSignal(error));
         std::ranges::copy(removed, std::back_inserter(_equipment->equipmentList));
         log(false);
     });

@@ -106,10 +106,10 @@ void ItemGeneratorManager::ReceiveItem() {
         _signals->Fire<GeneratorPopupUpdateSignal>();
         _log->Log_Dic_StringAndInt(BackendLogTypes::GeneratorReceive, granted);
     };
-    const auto onFailed = [=, this] {
+    const auto onFailed = [=, this](const std::exception& error) {
         _log->Log_Dic_StringAndInt(BackendLogTypes::GeneratorReceive_Fail, granted);
         _signals->Fire(GeneratorPopupEmptyCheckSignal{false});
-        _signals->Fire(kNetworkErrorSignal);
+        _signals->Fire(FailedRequestSignal(error));
         _player->generatorItemDic = fill;
         _player->generatorReceivedTime = filledSince;
     };

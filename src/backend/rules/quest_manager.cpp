@@ -67,8 +67,8 @@ void QuestManager::ReceiveDailyQuest(DailyQuestType type, bool needSave) {
     const int progress = std::exchange(_quest->dailyQuestDic.At(type), QuestModel::kClaimed);
     _quest->dailyPoint += points;
     if (!needSave) return;
-    WriteDailyProgress().Catch(this, [=, this] {
-        _signals->Fire(kNetworkErrorSignal);
+    WriteDailyProgress().Catch(this, [=, this](const std::exception& error) {
+        _signals->Fire(FailedRequestSignal(error));
         _quest->dailyPoint -= points;
         _quest->dailyQuestDic.At(type) = progress;
     });
@@ -100,8 +100,11 @@ void QuestManager::ReceiveAllQuest(QuestTabType type) {
 }
 
 void QuestManager::ReceiveAllDailyQuests() {
-    const auto restore = [this, points = _quest->dailyPoint, progress = _quest->dailyQuestDic] {
-        _signals->Fire(kNetworkErrorSignal);
+    // The writes before a failed one may have been kept, and come back with the reload.
+    const auto restore = [this, points = _quest->dailyPoint,
+                          progress = _quest->dailyQuestDic](const std::exception& error) {
+        _signals->Fire(FailedRequestSignal(error));
+        _signals->Fire(SaveFailedSignal{FailedSave::Claims});
         _quest->dailyPoint = points;
         _quest->dailyQuestDic = progress;
     };

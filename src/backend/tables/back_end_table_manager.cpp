@@ -203,7 +203,7 @@ Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& pos
         const BackEndException error(failure, answer);
         if (!load.Alive()) return Promise<>::Rejected(error);
         Undo(changed, before);
-        if (!RogueLikeUtil::IsServerMaintenance(error)) {
+        if (!RogueLikeUtil::NeedsNewSignIn(error)) {
             Release();
             return Promise<>::Rejected(error);
         }
@@ -299,6 +299,13 @@ Promise<> BackEndTableManager::FailWrite(const BackEndException& error, int trie
 void BackEndTableManager::FailUnsent(const std::exception& error) {
     _hasWriteFailed = true;
     Tell(Error(error.what()), 1, {});
+}
+
+bool BackEndTableManager::FailRequest(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const BackEndException*>(&error);
+    if (!refusal || !RogueLikeUtil::NeedsNewSignIn(*refusal)) return false;
+    Tell(*refusal, 1, {});
+    return true;
 }
 
 void BackEndTableManager::AddUpdateErrorHandler(const Tracked* owner, ErrorHandler handler) {

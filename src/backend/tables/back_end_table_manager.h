@@ -84,6 +84,9 @@ public:
     /// For a change to the models that could not be written for an error of the game's own: it is heard as a failed
     /// transaction is, so that the start-up screen reloads what the service holds.
     void FailUnsent(const std::exception& error);
+    /// A request that is not a save, refused so that only a new sign-in gets past it, is heard as a failed save is:
+    /// it leads to a new sign-in, or to the notice of the maintenance or the block. Returns whether it was.
+    bool FailRequest(const std::exception& error);
 
     /// Hears of each failed write, with its attempt count, before the write's promise rejects.
     Event<const std::exception&, int, const Resume&> OnUpdateErrorAction;

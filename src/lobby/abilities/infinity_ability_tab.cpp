@@ -84,9 +84,9 @@ void InfinityAbilityTab::OnPressedUpgradeButton() {
         ButtonRefresh();
     };
     // The gold comes back with the reload that follows a failed write.
-    const auto onFailed = [this, type] {
+    const auto onFailed = [this, type](const std::exception& error) {
         AddPurchases(type, -1);
-        _signals->Fire(kNetworkErrorSignal);
+        _signals->Fire(FailedRequestSignal(error));
         _signals->Fire(ClickProtectSignal{false});
     };
     _tables->RunTransactionWrite()

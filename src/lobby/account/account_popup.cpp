@@ -73,7 +73,10 @@ void AccountPopup::OnPressedBackButton() {
 void AccountPopup::OnPressedDelete() {
     WaitingFor(_auth->SignOut())
         .Then(this, [this] { _auth->GoSplash(LogoutType::CompletelyLogout); })
-        .Catch(this, [this] { _signalBus->Fire(SystemSignal{SystemPopupName::NetworkError}); });
+        .Catch(this, [this](const std::exception& error) {
+            if (_tables->FailRequest(error)) return _signalBus->Fire(SaveFailedSignal{FailedSave::SignInEnded});
+            _signalBus->Fire(FailedRequestSignal(error, "system_AccountKept"));
+        });
 }
 
 void AccountPopup::Link(LoginType type) {
@@ -87,6 +90,7 @@ void AccountPopup::Link(LoginType type) {
 }
 
 void AccountPopup::OnLinkRefused(const std::exception& error) {
+    if (_tables->FailRequest(error)) return _signalBus->Fire(SaveFailedSignal{FailedSave::SignInEnded});
     const auto* refusal = dynamic_cast<const BackEndException*>(&error);
     if (refusal && refusal->StatusCode == "409") return _duplicatedAccountPopupView->Show();
     if (!IsLinked()) _signalBus->Fire(SystemSignal{"system_LoginFail"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/online/back_end_auth_manager.h"
+#include "backend/tables/back_end_table_manager.h"
 #include "engine/scene/component.h"
 
 namespace ww {
@@ -61,6 +62,7 @@ private:
     Ref<DuplicatedAccountPopupView> _duplicatedAccountPopupView;
     Inject<BackEndAuthManager> _auth;
     Inject<BackEndClient> _client;
+    Inject<BackEndTableManager> _tables;
     Inject<SignalBus> _signalBus;
 };
 

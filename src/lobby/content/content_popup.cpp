@@ -73,8 +73,8 @@ void ContentPopup::OnPressedEntranceButton() {
                   GlobalValue::Get().stageType = InGameUtil::ContentTypeToStageType(_type);
                   _sceneChanger->StartChangeScene("V2");
               })
-        .Catch(this, [=, this] {
-            _signalBus->Fire(kNetworkErrorSignal);
+        .Catch(this, [=, this](const std::exception& error) {
+            _signalBus->Fire(FailedRequestSignal(error));
             _quest->dailyQuestDic.At(kQuest) = plays;
             _daily->dailyGoldDungeonCount = entries;
         });

@@ -49,7 +49,9 @@ void DailyManager::DailyReset() {
     _tables->AddTransactionUpdate(TableNames::purchase, _purchase->GetParam());
     _tables->AddTransactionUpdate(TableNames::daily, _daily->GetParam());
     _signals->Fire(LoadingSignal{true});
-    _quests->ResetDailyQuest().Finally(this, [this] { _signals->Fire(LoadingSignal{false}); });
+    _quests->ResetDailyQuest().Finally(this, [this] { _signals->Fire(LoadingSignal{false}); }).Catch(this, [this] {
+        _signals->Fire(SaveFailedSignal{FailedSave::NewDay});
+    });
     // The free packages are back, and no counter tells their red dots.
     _signals->Fire<NotiRefreshSignal>();
 }

@@ -138,8 +138,8 @@ void EquipmentLabPopup::OnPresselumpdMergeButton() {
     _rules->QueueEquipment();
     _items->UpdateTable(true)
         .Then(this, [this] { _signalBus->Fire<EquipmentUpdateSignal>(); })
-        .Catch(this, [this, before] {
-            _signalBus->Fire(kNetworkErrorSignal);
+        .Catch(this, [this, before](const std::exception& error) {
+            _signalBus->Fire(FailedRequestSignal(error));
             _equipment->equipmentList = before;
         });
     Clear(false);

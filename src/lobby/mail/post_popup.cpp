@@ -2,6 +2,7 @@
 
 #include "backend/online/back_end_post_manager.h"
 #include "data/item/item_util.h"
+#include "data/rogue_like_util.h"
 #include "data/setting/item_setting.h"
 #include "data/setting/store_setting.h"
 #include "engine/text/localized_text.h"
@@ -146,9 +147,11 @@ void PostPopup::OnReceiveFailed(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const BackEndException& refusal) {
+        // The claim has taken the road of a failed save, to a new sign-in or a notice.
+        if (RogueLikeUtil::NeedsNewSignIn(refusal)) return _signalBus->Fire(SaveFailedSignal{FailedSave::SignInEnded});
         // The mail and its detail view stay, for another try.
         const bool isGone = IntOrZero(refusal.StatusCode) == status::kNotFound;
-        _signalBus->Fire(isGone ? SystemSignal{"system_PostGone"} : kNetworkErrorSignal);
+        _signalBus->Fire(isGone ? SystemSignal{"system_PostGone"} : FailedRequestSignal(refusal, "system_PostRefused"));
     }
 }
 

@@ -78,9 +78,9 @@ void RankingPopup::OnPressedBattleButton() {
                   GlobalValue::Get().stageType = StageType::Ranking;
                   _sceneChanger->StartChangeScene("V2");
               })
-        .Catch(this, [=, this] {
+        .Catch(this, [=, this](const std::exception& error) {
             _isEntering = false;
-            _signalBus->Fire(kNetworkErrorSignal);
+            _signalBus->Fire(FailedRequestSignal(error));
             _items->AddItemValue(energy, _energyPrice);
         });
 }

@@ -109,11 +109,11 @@ void BattleTab::OnPressedBattleButton() {
                   GlobalValue::Get().stageType = StageType::Default;
                   _sceneChanger->StartChangeScene("V2");
               })
-        .Catch(this, [=, this] {
+        .Catch(this, [=, this](const std::exception& error) {
             TakeInput(true);
             _consumable->energy = energy;
             _quest->dailyQuestDic.At(kQuest) = plays;
-            _signals->Fire(kNetworkErrorSignal);
+            _signals->Fire(FailedRequestSignal(error));
         });
 }
 

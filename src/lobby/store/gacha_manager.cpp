@@ -20,6 +20,8 @@ namespace ww {
 namespace {
 
 constexpr int kLargeDraw = 10;
+/// Nothing was drawn, so nothing was spent.
+constexpr const char* kNotDrawn = "system_SeverError";
 
 Error DrawError() {
     return Error("DataSave Fail");
@@ -31,7 +33,13 @@ Promise<GachaResultSignal> GachaManager::TryGacha(const std::string& itemType, i
     const Promise<GachaResultSignal> received;
     _backEndGacha->TryGacha(itemType, price, count)
         .Then(this, [this, received](const GachaResultSignal& drawn) { received.Follow(ReceiveGachaItems(drawn)); })
-        .Catch(this, [received] { received.Reject(DrawError()); });
+        .Catch(this, [this, received](const std::exception& error) {
+            if (_tables->FailRequest(error))
+                _signals->Fire(SaveFailedSignal{FailedSave::SignInEnded});
+            else
+                _signals->Fire(FailedRequestSignal(error, kNotDrawn));
+            received.Reject(DrawError());
+        });
     return received;
 }
 
@@ -41,6 +49,7 @@ Promise<GachaResultSignal> GachaManager::ReceiveGachaItems(GachaResultSignal res
         outcome = ApplyGuarantee(result);
     } catch (const Error& error) {
         Log::Warning("the draw from '{}' is void: {}", result.itemType, error.what());
+        _signals->Fire(SystemSignal{kNotDrawn});
         return Promise<GachaResultSignal>::Rejected(DrawError());
     }
     Grant(result, outcome);
@@ -55,6 +64,7 @@ Promise<GachaResultSignal> GachaManager::ReceiveGachaItems(GachaResultSignal res
               })
         .Catch(this, [this, saved] {
             _popups->ShowPopup<NetworkErrorPopup>();
+            _signals->Fire(SaveFailedSignal{FailedSave::Draw});
             saved.Reject(DrawError());
         });
     return saved;

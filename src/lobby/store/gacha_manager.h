@@ -19,7 +19,7 @@ struct GachaSetting;
 class GachaManager final : public Service {
 public:
     /// Draws, pays and grants, and resolves with what the player got once that is saved. Whatever goes wrong, it
-    /// rejects with "DataSave Fail". The caller checks the balance.
+    /// tells the player what became of the draw and rejects with "DataSave Fail". The caller checks the balance.
     Promise<GachaResultSignal> TryGacha(const std::string& itemType, int count, int price);
     /// Changes nothing when a result is not equipment.
     Promise<GachaResultSignal> ReceiveGachaItems(GachaResultSignal result);

@@ -80,7 +80,7 @@ void PackageCell::ClaimFree() {
     _items->UpdateTable(true)
         .Finally(this, [this] { _signals->Fire(LoadingSignal{false}); })
         .Then(this, [this, package = _info] { OnClaimed(package); })
-        .Catch(this, [this, package = _info] { OnClaimFailed(package); });
+        .Catch(this, [this, package = _info](const std::exception& error) { OnClaimFailed(error, package); });
 }
 
 void PackageCell::OnClaimed(const StoreCellInfo& package) {
@@ -90,8 +90,8 @@ void PackageCell::OnClaimed(const StoreCellInfo& package) {
     if (Products::IsFreePackage(package.productId)) _signals->Fire<NotiRefreshSignal>();
 }
 
-void PackageCell::OnClaimFailed(const StoreCellInfo& package) {
-    _signals->Fire(kNetworkErrorSignal);
+void PackageCell::OnClaimFailed(const std::exception& error, const StoreCellInfo& package) {
+    _signals->Fire(FailedRequestSignal(error));
     _log->Log_Purchase(package.productId, package.itemInfos, false);
     _purchase->AddPackageBuyCount(package.productId, -1);
     for (const auto& [itemId, count] : package.itemInfos) _items->AddItemValue(itemId, -count);

@@ -29,7 +29,7 @@ private:
     void SetCount();
     void ClaimFree();
     void OnClaimed(const StoreCellInfo& package);
-    void OnClaimFailed(const StoreCellInfo& package);
+    void OnClaimFailed(const std::exception& error, const StoreCellInfo& package);
 
     Ref<LocalizedText> _nameText, _countText;
     Ref<Image> _iconImage, _buttonImage;

@@ -72,7 +72,9 @@ Promise<> StoreManager::GrantProduct(const std::string& productId) {
         .Then(this, [this, shown] { _signals->Fire(RewardDictionarySignal{*shown}); })
         .Catch(this, [this, productId] {
             ReceiveItemSelection(productId, -1);
-            _signals->Fire(kNetworkErrorSignal);
+            // The purchase stays unconfirmed, so the reload that follows delivers it: a second payment must not.
+            _signals->Fire(SystemSignal{"system_PurchaseKept"});
+            _signals->Fire(SaveFailedSignal{FailedSave::Purchase});
         });
     return saved;
 }
@@ -157,11 +159,11 @@ void StoreManager::BuyGold(int count, int price) {
                   _signals->Fire(RewardDictionarySignal{{{gold, count}}});
                   _log->Log_BuyGold(count, _consumable->dia.Value(), price);
               })
-        .Catch(this, [=, this] { OnGoldPurchaseFailed(count, price); });
+        .Catch(this, [=, this](const std::exception& error) { OnGoldPurchaseFailed(error, count, price); });
 }
 
-void StoreManager::OnGoldPurchaseFailed(int count, int price) {
-    _signals->Fire(kNetworkErrorSignal);
+void StoreManager::OnGoldPurchaseFailed(const std::exception& error, int count, int price) {
+    _signals->Fire(FailedRequestSignal(error));
     if (price > 0)
         _items->AddItemValue(ItemUtil::GetItemId(ItemType::Dia), price);
     else

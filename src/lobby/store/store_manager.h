@@ -49,7 +49,7 @@ private:
     /// Grants the goods to the models and returns what to show; nothing for an unknown product.
     std::optional<ItemCounts> StageProduct(const std::string& productId);
     void StartPass(const std::string& productId);
-    void OnGoldPurchaseFailed(int count, int price);
+    void OnGoldPurchaseFailed(const std::exception& error, int count, int price);
 
     Inject<PurchaseFlow> _purchaseFlow;
     Inject<AttributionService> _attribution;

@@ -82,7 +82,6 @@ void StoreTab::OnPressedGachaButton(const OnPressedGachaSignal& signal) {
         .Then(this, &StoreTab::Reveal)
         .Catch(this, [this, isVideo] {
             if (isVideo) _items->AddDailyValue(DailyType::AdGacha, -1);
-            _signals->Fire(SystemSignal{"system_SeverError"});
         });
 }
 

@@ -1,7 +1,9 @@
 #include "lobby/system/network_error_popup.h"
 
 #include "backend/online/back_end_auth_manager.h"
+#include "backend/signals.h"
 #include "backend/tables/back_end_table_manager.h"
+#include "engine/text/localized_text.h"
 
 namespace ww {
 namespace {
@@ -14,7 +16,15 @@ WW_COMPONENT(NetworkErrorPopup);
 
 void NetworkErrorPopup::Describe(Schema& schema) {
     PopupBase2::Describe(schema);
+    schema.Field("message", _message);
     schema.Handler("OnPressedRetryButton", this, &NetworkErrorPopup::OnPressedRetryButton);
+}
+
+void NetworkErrorPopup::PreInit(RectTransform& popupCanvasTrs, float dimmingTime) {
+    PopupBase2::PreInit(popupCanvasTrs, dimmingTime);
+    _signals->Subscribe<SaveFailedSignal>(this, [this](const SaveFailedSignal& signal) {
+        _message->SetEntry(fmt::format("NetworkErrorPopup_{}", ToString(signal.what)));
+    });
 }
 
 void NetworkErrorPopup::ShowWill() {

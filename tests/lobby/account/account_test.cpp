@@ -148,6 +148,24 @@ TEST_F(AccountTest, ARefusedLinkSaysSoAndALaterOneWorks) {
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 
+TEST_F(AccountTest, ALinkRefusedForAnEndedSignInSignsInAnewOnTheSameSaveAndThenWorks) {
+    OpenAccountView(10);
+    Operator().ExpireTokens();
+    TakeMessages();
+    Link();
+    WaitForPopup("NetworkErrorPopup");
+    EXPECT_THAT(TakeMessages(), IsEmpty()) << "no word of trying again";
+    Tap("NetworkErrorPopup/Retry");
+    WaitForArrival("MainScene");
+    EXPECT_EQ(Get<ConsumableModel>().gold.Value(), 10);
+
+    Tap("BattleTab/Settings");
+    WaitForPopup("SettingPopup");
+    Tap("SettingPopup/Account");
+    Link();
+    ExpectLinked(true);
+}
+
 TEST_F(AccountTest, AnIdentityThatHasAnAccountAlreadyIsDeclinedOrSwitchedTo) {
     LeaveALinkedAccount(777);
     OpenAccountView(10);
@@ -176,7 +194,7 @@ TEST_F(AccountTest, TheAccountAfterADeletedOneStartsAfresh) {
     Tap("AccountPopup/Delete");
     Tap("DeletePopup/Confirm");
     Settle();
-    EXPECT_THAT(TakeMessages(), ElementsAre("system_NetworkError"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_AccountKept"));
 
     Tap("DeletePopup/Confirm");
     WaitForScene("Splash");

@@ -21,12 +21,20 @@ WW_TOUR(SystemPopups) {
     tour.Shot("exit");
     tour.Tap("GameExitPopup/Cancel");
 
+    // The longest of the messages.
+    tour.Get<SignalBus>().Fire(SystemSignal{"system_PurchaseKept"});
+    tour.Shot("message");
+    tour.Wait(3);
+
     tour.Operator().SetOffline(true);
     tour.WaitForPopup("InternetCheckPopup");
     tour.Shot("offline");
     tour.Get<BackEndTableManager>().WriteColumns(TableNames::consumable, {"gold"});
     tour.WaitForPopup("NetworkErrorPopup");
     tour.Shot("network_error");
+    // The longest of its sentences.
+    tour.Get<SignalBus>().Fire(SaveFailedSignal{FailedSave::Draw});
+    tour.Shot("network_error_draw");
 }
 
 WW_TOUR(Account) {
