@@ -147,15 +147,20 @@ TEST_F(CurrencyBarTest, EachLevelUpPaysOnlyForItselfAndALowerLevelPaysNothing) {
     EXPECT_EQ(Wallet().dia.Value(), dia + 200);
 }
 
-TEST_F(CurrencyBarTest, AFailedLevelUpTakesTheLevelBack) {
+TEST_F(CurrencyBarTest, AFailedLevelUpTakesTheLevelBackAndSaysWhetherTheServiceRefusedIt) {
     EnterLobby();
-    Player().exp = ExpOf(3);
-    Operator().FailCall(BackEndOperation::Transaction, 500);
-    TakeLevelUp();
-    WaitForPopup("NetworkErrorPopup");
-    EXPECT_EQ(Player().level, 1);
-    EXPECT_THAT(TakeMessages(), ElementsAre("system_NetworkError"));
-    EXPECT_EQ(Operator().ReadLog("LevelUp_Fail").size(), 1u);
+    for (const auto& [status, told] : {std::pair(500, "system_RequestRefused"), std::pair(0, "system_NetworkError")}) {
+        SCOPED_TRACE(status);
+        Player().exp = ExpOf(3);
+        Operator().FailCall(BackEndOperation::Transaction, status);
+        TakeMessages();
+        TakeLevelUp();
+        WaitForPopup("NetworkErrorPopup");
+        EXPECT_EQ(Player().level, 1);
+        EXPECT_THAT(TakeMessages(), ElementsAre(told));
+        Reload();
+    }
+    EXPECT_EQ(Operator().ReadLog("LevelUp_Fail").size(), 2u);
 }
 
 }  // namespace

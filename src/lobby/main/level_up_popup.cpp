@@ -67,11 +67,13 @@ void LevelUpPopup::HideWill() {
     const int from = levelUps.front().level;
     const auto log = [this, from, to = _player->level, preExp = levelUps.front().preExp,
                       exp = levelUps.back().exp](bool success) { _log->Log_LevelUp(from, to, preExp, exp, success); };
-    _items->UpdateTable(true).Then(this, [log] { log(true); }).Catch(this, [this, log, from] {
-        _signalBus->Fire(kNetworkErrorSignal);
-        log(false);
-        _player->level = from;
-    });
+    _items->UpdateTable(true)
+        .Then(this, [log] { log(true); })
+        .Catch(this, [this, log, from](const std::exception& error) {
+            _signalBus->Fire(FailedRequestSignal(error));
+            log(false);
+            _player->level = from;
+        });
 }
 
 void LevelUpPopup::KeepLevelsHeld() {
