@@ -1,5 +1,6 @@
 #include "backend/models/consumable_model.h"
 #include "backend/models/player_model.h"
+#include "backend/models/quest_model.h"
 #include "backend/models/ranking_model.h"
 #include "backend/online/back_end_ranking_manager.h"
 #include "battle/hud/in_game_ui_manager.h"
@@ -94,6 +95,9 @@ TEST_F(BattleFlowTest, WhatFailsWhileTheEndIsRecordedIsToldAndTheResultCanStillB
         PublishChanged("GoldDungeonChart", [&](Json::array_t& rows) { rows.at(0)["rewardInfo"] = reward; });
         StartBattle(0, StageType::Gold);
         Battle().SetGameEnd(true);
+        EXPECT_EQ(
+            ReadIfShown("Result/Notice"),
+            "This battle's result could not be saved, so none of it is kept. An error in the game stopped the save.");
         LeaveTheResult();
         WaitForArrival("MainScene");
         WaitForPopup("NetworkErrorPopup");
@@ -109,6 +113,8 @@ TEST_F(BattleFlowTest, WhatFailsWhileTheEndIsRecordedIsToldAndTheResultCanStillB
 /// at all, and the result screen tells of a save that failed.
 struct EndSaveTest : BattleFlowTest {
     static constexpr float kSeconds = 200;
+
+    static constexpr int kKills = 7;
 
     void EndThroughEachFailure(StageType type, int stage, const std::function<void(int board)>& expectSaved) {
         const struct {
@@ -131,7 +137,9 @@ struct EndSaveTest : BattleFlowTest {
             StartBattle(stage, type);
             const Json before = StoredRows();
             const int boardBefore = BoardScore();
+            const int killsBefore = Killed();
             Battle().UpdateTimeUIInfo(kSeconds);
+            for (int kill = 0; kill < kKills; ++kill) Battle().AddKillCount();
             fail(Operator());
             Battle().SetGameEnd(true);
             Settle();
@@ -147,6 +155,7 @@ struct EndSaveTest : BattleFlowTest {
                 EXPECT_EQ(StoredRows(), before);
                 EXPECT_EQ(board, boardBefore);
             } else {
+                EXPECT_EQ(Killed(), killsBefore + kKills);
                 expectSaved(board);
             }
         }
@@ -164,6 +173,7 @@ struct EndSaveTest : BattleFlowTest {
         SignIn();
         return Get<ConsumableModel>().gold.Value();
     }
+    int Killed() { return Get<QuestModel>().achievementDic.At(AchievementType::NormalMonster).value; }
     /// The player's score on the ranking's board, 0 for none.
     int BoardScore() {
         Get<BackEndRankingManager>().GetMyRanking(UserRankingType::Ranking, true);
