@@ -1,12 +1,16 @@
 #include "backend/models/consumable_model.h"
 #include "backend/models/player_model.h"
+#include "backend/models/quest_model.h"
 #include "backend/models/ranking_model.h"
+#include "backend/online/back_end_ranking_manager.h"
 #include "battle/hud/in_game_ui_manager.h"
 #include "battle/wave/wave_manager.h"
+#include "data/config/names.h"
 #include "data/config/remote_config.h"
 #include "driver/battle_plan.h"
 #include "driver/pilot.h"
 #include "foundation/bignum/big_double_extensions.h"
+#include "services/embedded/service_operator.h"
 #include "support/battle_test.h"
 
 namespace ww {
@@ -91,6 +95,9 @@ TEST_F(BattleFlowTest, WhatFailsWhileTheEndIsRecordedIsToldAndTheResultCanStillB
         PublishChanged("GoldDungeonChart", [&](Json::array_t& rows) { rows.at(0)["rewardInfo"] = reward; });
         StartBattle(0, StageType::Gold);
         Battle().SetGameEnd(true);
+        EXPECT_EQ(
+            ReadIfShown("Result/Notice"),
+            "This battle's result could not be saved, so none of it is kept. An error in the game stopped the save.");
         LeaveTheResult();
         WaitForArrival("MainScene");
         WaitForPopup("NetworkErrorPopup");
@@ -99,6 +106,142 @@ TEST_F(BattleFlowTest, WhatFailsWhileTheEndIsRecordedIsToldAndTheResultCanStillB
         Tap("NetworkErrorPopup/Retry");
         WaitForScene("Splash");
         WaitForArrival("MainScene");
+    }
+}
+
+/// Ends won battles while the service fails in each way that it can at the end. The result is then saved whole or not
+/// at all, and the result screen tells of a save that failed.
+struct EndSaveTest : BattleFlowTest {
+    static constexpr float kSeconds = 200;
+
+    static constexpr int kKills = 7;
+
+    void EndThroughEachFailure(StageType type, int stage, const std::function<void(int board)>& expectSaved) {
+        const struct {
+            const char* name;
+            std::function<void(ServiceOperator&)> fail;
+            const char* reason;
+        } failures[] = {
+            {"refused transaction",
+             [](ServiceOperator& service) { service.FailCall(BackEndOperation::Transaction, 500); },
+             "The server refused the request."},
+            {"offline", [](ServiceOperator& service) { service.SetOffline(true); }, "The server cannot be reached."},
+            {"maintenance", [](ServiceOperator& service) { service.SetMaintenance(true); },
+             "The server is closed for maintenance."},
+            // Last, as nothing of the battle's end uses it up.
+            {"refused update", [](ServiceOperator& service) { service.FailCall(BackEndOperation::UpdateRow, 500); },
+             nullptr},
+        };
+        for (const auto& [name, fail, reason] : failures) {
+            SCOPED_TRACE(name);
+            StartBattle(stage, type);
+            const Json before = StoredRows();
+            const int boardBefore = BoardScore();
+            const int killsBefore = Killed();
+            Battle().UpdateTimeUIInfo(kSeconds);
+            for (int kill = 0; kill < kKills; ++kill) Battle().AddKillCount();
+            fail(Operator());
+            Battle().SetGameEnd(true);
+            Settle();
+            EXPECT_EQ(
+                ReadIfShown("Result/Notice"),
+                reason ? std::string("This battle's result could not be saved, so none of it is kept. ") + reason : "");
+
+            Operator().SetOffline(false);
+            Operator().SetMaintenance(false);
+            const int board = BoardScore();
+            Reload();
+            if (reason) {
+                EXPECT_EQ(StoredRows(), before);
+                EXPECT_EQ(board, boardBefore);
+            } else {
+                EXPECT_EQ(Killed(), killsBefore + kKills);
+                expectSaved(board);
+            }
+        }
+    }
+
+    Json StoredRows() {
+        Json rows;
+        for (const char* table :
+             {TableNames::player, TableNames::upgrade, TableNames::equipment, TableNames::consumable, TableNames::quest,
+              TableNames::daily, TableNames::ranking, TableNames::purchase})
+            rows[table] = StoredRow(table);
+        return rows;
+    }
+    int Gold() {
+        SignIn();
+        return Get<ConsumableModel>().gold.Value();
+    }
+    int Killed() { return Get<QuestModel>().achievementDic.At(AchievementType::NormalMonster).value; }
+    /// The player's score on the ranking's board, 0 for none.
+    int BoardScore() {
+        Get<BackEndRankingManager>().GetMyRanking(UserRankingType::Ranking, true);
+        Settle();
+        return Get<RankingSetting>().rankingDataDic.At(UserRankingType::Ranking).myRankingData.value().score;
+    }
+};
+
+TEST_F(EndSaveTest, AFirstClearOfAStage) {
+    const int gold = Gold();
+    EndThroughEachFailure(StageType::Default, 0, [&](int) {
+        const StageRewardInfo& pay = RemoteConfig::Get().StageRewardInfo;
+        EXPECT_EQ(Get<PlayerModel>().exp.Value(), pay.GetRewardExp(1, true));
+        EXPECT_EQ(Gold(), gold + pay.GetRewardGold(1, true));
+        EXPECT_EQ(Get<PlayerModel>().maxStage, 1);
+        EXPECT_EQ(Get<PlayerModel>().stageDataList.at(0).totalSecond, kSeconds);
+    });
+}
+
+TEST_F(EndSaveTest, AGoldFloor) {
+    const int gold = Gold();
+    EndThroughEachFailure(StageType::Gold, 0, [&](int) {
+        EXPECT_EQ(Get<PlayerModel>().contentMaxStageDic.At(ContentType::Gold), 1);
+        EXPECT_GT(Gold(), gold);
+    });
+}
+
+TEST_F(EndSaveTest, ARankingFloor) {
+    SignIn();
+    const int diamonds = Get<ConsumableModel>().dia.Value();
+    EndThroughEachFailure(StageType::Ranking, 0, [&](int board) {
+        EXPECT_EQ(Get<ConsumableModel>().dia.Value(), diamonds + 50);
+        EXPECT_EQ(Get<PlayerModel>().contentMaxStageDic.At(ContentType::Ranking), 1);
+        EXPECT_EQ(Get<RankingModel>().rankingValue, 10200);
+        EXPECT_EQ(board, 10200);
+    });
+}
+
+TEST_F(EndSaveTest, AnExitPressedWhileTheResultIsSavedWaitsForTheAnswer) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "saved");
+        StartBattle();
+        Operator().SetLatency(std::chrono::seconds(5));
+        if (refused) Operator().FailCall(BackEndOperation::Transaction, 500);
+        Battle().SetGameEnd(true);
+        Tap("Result/Skip");
+        LeaveTheResult();
+        EXPECT_EQ(ReadIfShown("Result/Notice"), "Saving the result...");
+        Wait(3);
+        EXPECT_EQ(World::Current().SceneName(), "V2");
+        // The answer on its way keeps its delay.
+        Operator().SetLatency({});
+
+        if (refused) {
+            WaitUntil([this] { return ReadIfShown("Result/Notice") != "Saving the result..."; }, "the answer");
+            EXPECT_THAT(ReadIfShown("Result/Notice"), HasSubstr("The server refused the request."));
+            Wait(1);
+            EXPECT_EQ(World::Current().SceneName(), "V2");
+            LeaveTheResult();
+        }
+        WaitForArrival("MainScene");
+        if (refused) {
+            WaitForPopup("NetworkErrorPopup");
+            Tap("NetworkErrorPopup/Retry");
+            WaitForScene("Splash");
+            WaitForArrival("MainScene");
+        }
+        EXPECT_EQ(Get<PlayerModel>().maxStage, refused ? 0 : 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/wave/wave_manager.h"
 #include "engine/device/device.h"
 #include "engine/ui/image.h"
+#include "services/embedded/service_operator.h"
 #include "support/battle_test.h"
 
 namespace ww {
@@ -160,6 +161,62 @@ TEST_F(HudTest, ARevivalPaidWhileThePanelStillComesInStartsNoCountdown) {
     EXPECT_EQ(Diamonds(), 30);
     EXPECT_GT(Hero().Health, 0);
     EXPECT_FALSE(Battle().Outcome());
+}
+
+TEST_F(HudTest, ARevivalWaitsUnderTheLastChanceForItsPaymentToBeSaved) {
+    Operator().SetLatency(std::chrono::seconds(3));
+    Die(130);
+    Wait(0.5f);
+    Tap("LastChance/Revive");
+    EXPECT_EQ(ReadIfShown("LastChance/Notice"), "Spending the diamonds...");
+    // Neither a press nor the countdown gives up meanwhile.
+    Tap("LastChance/GiveUp");
+    Wait(2);
+    EXPECT_EQ(Hud().State(), UIState::LastChance);
+    EXPECT_EQ(Read("LastChance/Count"), "10");
+
+    WaitUntil([] { return Hud().State() == UIState::Normal; }, "the revival");
+    Wait(12);
+    EXPECT_FALSE(Battle().Outcome());
+    EXPECT_GT(Hero().Health, 0);
+    EXPECT_EQ(StoredRow("consumable")["dia"], "30");
+}
+
+TEST_F(HudTest, ARefusedPaymentRevivesNobodyGivesTheDiamondsBackAndSaysWhy) {
+    const struct {
+        const char* name;
+        std::function<void(ServiceOperator&)> fail;
+        const char* reason;
+    } refusals[] = {
+        {"refused", [](ServiceOperator& service) { service.FailCall(BackEndOperation::Transaction, 500); },
+         "The server refused the request."},
+        {"offline", [](ServiceOperator& service) { service.SetOffline(true); }, "The server cannot be reached."},
+        {"maintenance", [](ServiceOperator& service) { service.SetMaintenance(true); },
+         "The server is closed for maintenance."},
+    };
+    for (const auto& [name, fail, reason] : refusals) {
+        SCOPED_TRACE(name);
+        Restart();
+        const Sandbox battle(*this);
+        Get<ConsumableModel>().dia = 130;
+        Save();
+        fail(Operator());
+        Die(130);
+        Wait(0.5f);
+        Tap("LastChance/Revive");
+        WaitUntil([this] { return ReadIfShown("LastChance/Notice") != "Spending the diamonds..."; }, "the answer");
+        EXPECT_EQ(ReadIfShown("LastChance/Notice"),
+                  std::string("The diamonds could not be spent, so there is no revival. ") + reason);
+        EXPECT_FALSE(TryFind("LastChance/Revive"));
+        EXPECT_EQ(Diamonds(), 130);
+        EXPECT_EQ(Hud().State(), UIState::LastChance);
+
+        Tap("LastChance/GiveUp");
+        WaitUntil([] { return Battle().Outcome().has_value(); }, "the defeat");
+        Operator().SetOffline(false);
+        Operator().SetMaintenance(false);
+        EXPECT_EQ(StoredRow("consumable")["dia"], "130");
+    }
 }
 
 TEST_F(HudTest, TooFewDiamondsEndTheBattleAtOnce) {

@@ -57,7 +57,6 @@ TEST_F(JourneyTest, RewardsThatCouldNotBeSavedAreReportedAndDropped) {
     EnterLobby();
     const int gold = Gold();
     TapIntoBattle();
-    Operator().FailCall(BackEndOperation::UpdateRow, 500, 1, 2);  // the experience and the gold
     Operator().FailCall(BackEndOperation::Transaction, 500);
     Battle().SetGameEnd(true);
     LeaveTheResult();

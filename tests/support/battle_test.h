@@ -14,6 +14,8 @@ protected:
         EnterBattle(stage, type);
         WaitUntil([] { return Battle().CanPlay; }, "the opening");
     }
+    /// What the label shows, or nothing while there is none.
+    std::string ReadIfShown(std::string_view path) const { return TryFind(path) ? Read(path) : ""; }
     /// Waits for the result to be counted up, and presses its exit.
     void LeaveTheResult() {
         Object& exit = WaitFor("Result/Exit");

@@ -19,6 +19,7 @@
 #include "data/skill/skill_data.h"
 #include "engine/text/number_text.h"
 #include "engine/text/strings.h"
+#include "services/client/answer.h"
 
 namespace ww {
 namespace {
@@ -103,17 +104,33 @@ int BattleAccount::Diamonds() const {
     return _consumableModel->dia.Value();
 }
 
-void BattleAccount::SpendDiamonds(int amount) const {
-    _itemDataManager->SubItemValueAndUpdate("item_dia", amount);
-    _itemDataManager->UpdateTable(true);
+Promise<> BattleAccount::SpendDiamonds(int amount) const {
+    const std::string dia = ItemUtil::GetItemId(ItemType::Dia);
+    _itemDataManager->AddItemValue(dia, -amount);
+    ItemDataManager* items = &*_itemDataManager;
+    const Promise<> paid = items->UpdateTable(true);
+    // The service holds them still, so they are given back with nothing to send.
+    paid.Catch(items, [items, dia, amount] { items->AddItemValue(dia, amount, false); });
+    return paid;
 }
 
 void BattleAccount::CountBossKill() const {
     _questManager->AddAchievementValue(AchievementType::BossMonster, 1, false);
 }
 
-void BattleAccount::Record(const Outcome& outcome, Rewards& rewards) const {
-    Account("battle records", [&] {
+TextKey BattleAccount::WhyNotSaved(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const BackEndException*>(&error);
+    if (!refusal) return {"InGame", "save_error"};
+    const int code = IntOrZero(refusal->StatusCode);
+    if (code == status::kUnreachable) return {"InGame", "save_offline"};
+    // A blocked account is refused too, and hears so at the next sign-in.
+    const bool isMaintenance = code == status::kUnauthorized && RogueLikeUtil::IsServerMaintenance(error);
+    return {"InGame", isMaintenance ? "save_maintenance" : "save_refused"};
+}
+
+Promise<> BattleAccount::Save(const Outcome& outcome, Rewards& rewards) const {
+    bool isNewRecord = false;
+    const bool recorded = Account("battle records", [&] {
         const GlobalValue& run = GlobalValue::Get();
         double gold = outcome.gold;
         if (run.stageType == StageType::Default) {
@@ -126,9 +143,22 @@ void BattleAccount::Record(const Outcome& outcome, Rewards& rewards) const {
 
         if (run.stageType == StageType::Default) RecordMainStage(outcome);
         if (run.stageType == StageType::Gold && outcome.won) RecordGoldFloor(rewards);
-        if (run.stageType == StageType::Ranking) RecordRanking(outcome, rewards);
+        if (run.stageType == StageType::Ranking) isNewRecord = RecordRanking(outcome, rewards);
         _questManager->AddAchievementValue(AchievementType::NormalMonster, outcome.kills, false);
     });
+    const bool granted = recorded && Account("battle rewards", [&] {
+                             for (const ResultItemData& line : rewards)
+                                 _itemDataManager->AddItemValue(line.itemID, line.itemAmount);
+                         });
+    std::optional<Promise<>> saved;
+    if (granted) Account("battle records", [&] { saved = _itemDataManager->UpdateTable(true); });
+    if (!saved) return Promise<>::Rejected(Error("the battle's result was not sent"));
+
+    if (isNewRecord) {
+        BackEndRankingManager* board = &*_backEndRankingManager;
+        saved->Then(board, [board] { return board->UpdateRanking(UserRankingType::Ranking, true, false); });
+    }
+    return *saved;
 }
 
 void BattleAccount::RecordMainStage(const Outcome& outcome) const {
@@ -156,8 +186,9 @@ void BattleAccount::RecordGoldFloor(Rewards& rewards) const {
     QueuePlayerColumn(PlayerParam::contentMaxStageDic);
 }
 
-void BattleAccount::RecordRanking(const Outcome& outcome, Rewards& rewards) const {
+bool BattleAccount::RecordRanking(const Outcome& outcome, Rewards& rewards) const {
     RankingModel& record = *_rankingModel;
+    bool isNewRecord = false;
     int& highestWon = _playerModel->contentMaxStageDic.At(ContentType::Ranking);
     const int score = Floor() * RankingModel::kScorePerFloor + ToInt(outcome.seconds);
 
@@ -172,25 +203,21 @@ void BattleAccount::RecordRanking(const Outcome& outcome, Rewards& rewards) cons
             record.maxTowerLevel = Floor();
             record.maxLivingTime = ToInt(outcome.seconds);
             record.UpdateRankingValue();
-            _backEndRankingManager->UpdateRanking(UserRankingType::Ranking, true, false);
+            isNewRecord = true;
         }
     }
     _backEndTableManager->AddTransactionUpdate(TableNames::ranking, record.GetParam());
+    return isNewRecord;
 }
 
 void BattleAccount::QueuePlayerColumn(const char* column) const {
     _backEndTableManager->QueueColumns(TableNames::player, {column});
 }
 
-void BattleAccount::Grant(const Rewards& rewards) const {
-    Account("battle rewards", [&] {
-        for (const ResultItemData& line : rewards)
-            _itemDataManager->AddItemValueAndUpdate(line.itemID, line.itemAmount);
-    });
-    Account("battle records", [this] { _itemDataManager->UpdateTable(true); });
-}
-
 void BattleAccount::SendPendingWrites() const {
+    // After a failure the start-up screen reloads what the service holds, and what still waits may be part of a result
+    // that the game could not record whole.
+    if (_backEndTableManager->HasWriteFailedSinceLoad()) return;
     Account("battle writes", [this] { _itemDataManager->UpdateTable(false); });
 }
 
@@ -198,12 +225,14 @@ void BattleAccount::ForgetFailedWrites() const {
     _backEndTableManager->ResetErrorData();
 }
 
-void BattleAccount::Account(std::string_view what, const std::function<void()>& step) const {
+bool BattleAccount::Account(std::string_view what, const std::function<void()>& step) const {
     try {
         step();
+        return true;
     } catch (const std::exception& error) {
         Errors::Report(what, error.what());
         _backEndTableManager->FailUnsent(error);
+        return false;
     }
 }
 

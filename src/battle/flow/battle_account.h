@@ -7,6 +7,8 @@
 #include "battle/result/result_manager.h"
 #include "data/skill/equipment_skill_data.h"
 #include "engine/async/container.h"
+#include "engine/async/promise.h"
+#include "engine/text/text_key.h"
 
 namespace ww {
 
@@ -54,24 +56,30 @@ public:
     std::vector<EquipmentSkillData> AddEquipment(Player& hero) const;
 
     int Diamonds() const;
-    void SpendDiamonds(int amount) const;
+    /// Spends them in one write with whatever else is queued. A refusal gives them back, and is told as a failed write
+    /// is.
+    Promise<> SpendDiamonds(int amount) const;
     void CountBossKill() const;
+    /// Why a write of the battle's was refused, in a sentence for the player.
+    static TextKey WhyNotSaved(const std::exception& error);
 
-    // The three below never throw, so that the result can always be left. What fails in them is told as a failed write
+    // The two below never throw, so that the result can always be left. What fails in them is told as a failed write
     // is, and the start-up screen then reloads what the service holds.
 
-    /// Queues the records and achievement counts, and adds what the outcome pays to `rewards`.
-    void Record(const Outcome& outcome, Rewards& rewards) const;
-    /// Grants the lines, and then sends everything that is queued.
-    void Grant(const Rewards& rewards) const;
+    /// Records the outcome, adds what it pays to `rewards`, grants that, and sends it all with the quest and
+    /// achievement counts as one transaction, which the service keeps whole or not at all. A new ranking record goes to
+    /// the board only once it is saved, so that the board holds no score that the player's rows do not. When the game
+    /// fails to record or grant, nothing is sent and the promise rejects at once.
+    Promise<> Save(const Outcome& outcome, Rewards& rewards) const;
     void SendPendingWrites() const;
     void ForgetFailedWrites() const;
 
 private:
-    void Account(std::string_view what, const std::function<void()>& step) const;
+    bool Account(std::string_view what, const std::function<void()>& step) const;
     void RecordMainStage(const Outcome& outcome) const;
     void RecordGoldFloor(Rewards& rewards) const;
-    void RecordRanking(const Outcome& outcome, Rewards& rewards) const;
+    /// Whether the run is a new record for the board.
+    bool RecordRanking(const Outcome& outcome, Rewards& rewards) const;
     void QueuePlayerColumn(const char* column) const;
 
     Inject<PlayerModel> _playerModel;

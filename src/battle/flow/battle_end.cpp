@@ -28,8 +28,10 @@ void GameManagement::SetGameEnd(bool isWin) {
     player->PassiveSkills.Clear();
     _time = std::max(0.f, std::min(_time, CompTime()));
 
-    const BattleAccount account;
-    account.Record({.won = isWin, .seconds = _time, .gold = player->Gold, .kills = KillCount}, itemList);
+    _endSave =
+        BattleAccount().Save({.won = isWin, .seconds = _time, .gold = player->Gold, .kills = KillCount}, itemList);
+    _endSave->Catch(
+        this, [this](const std::exception& error) { resultManager->ShowUnsaved(BattleAccount::WhyNotSaved(error)); });
 
     const StageType type = GlobalValue::Get().stageType;
     resultManager->SetFinalTime(FloorToInt(_time));
@@ -40,7 +42,6 @@ void GameManagement::SetGameEnd(bool isWin) {
     resultManager->SetScore(player->Gold, KillCount);
     resultManager->SetItemData(itemList);
     resultManager->Animation();
-    account.Grant(itemList);
 }
 
 void GameManagement::LastChance() {
@@ -51,13 +52,17 @@ bool GameManagement::CanRemoveDia(int price) const {
     return BattleAccount().Diamonds() >= price;
 }
 
-void GameManagement::SubDia(int price, const std::function<void()>& onComplete) {
+void GameManagement::SubDia(int price, const std::function<void()>& onComplete,
+                            const std::function<void(const TextKey& why)>& onRefused) {
     if (!CanRemoveDia(price)) return;
-    BattleAccount().SpendDiamonds(price);
-    onComplete();
+    BattleAccount()
+        .SpendDiamonds(price)
+        .Then(this, [onComplete] { onComplete(); })
+        .Catch(this, [onRefused](const std::exception& error) { onRefused(BattleAccount::WhyNotSaved(error)); });
 }
 
 void GameManagement::ToMain() {
+    if (_endSave && _endSave->IsPending()) return LeaveWhenSaved();
     expObjectPool->ReturnAllObject();
     waveManager->EmergencyStop();
     SoundManager::Instance()->ClearOnlySFX();
@@ -69,6 +74,14 @@ void GameManagement::ToMain() {
     if (Device::Get().reachability == Reachability::NotReachable) return GoSplash();
     BattleAccount().SendPendingWrites();
     ChangeScene("MainScene");
+}
+
+void GameManagement::LeaveWhenSaved() {
+    if (_isLeaving) return;
+    _isLeaving = true;
+    resultManager->ShowSaving();
+    // A result that could not be saved stays on screen with its notice, to be left by the next press.
+    _endSave->Then(this, [this] { ToMain(); });
 }
 
 void GameManagement::GoSplash() {

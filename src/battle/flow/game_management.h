@@ -8,6 +8,7 @@
 #include "battle/util/in_game_util.h"
 #include "data/skill/skill_id.h"
 #include "data/stage/stage_data.h"
+#include "engine/async/promise.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 
@@ -113,11 +114,13 @@ public:
     void LastChance();
     bool CanRevive(int price) const { return CanRemoveDia(price); }
     bool CanRemoveDia(int price) const;
-    /// Does nothing when the player cannot pay.
-    void SubDia(int price, const std::function<void()>& onComplete);
+    /// Does nothing when the player cannot pay. Once the payment is saved `onComplete` runs; a refusal says why.
+    void SubDia(int price, const std::function<void()>& onComplete,
+                const std::function<void(const TextKey& why)>& onRefused);
     /// No video buys a revival.
     bool CanGetAd() const { return false; }
     void GetAd(const std::function<void()>& /*onComplete*/, const std::function<void()>& onFailed) { onFailed(); }
+    /// While the result is being saved, leaves once it is.
     void ToMain();
     void GoSplash();
 
@@ -178,6 +181,7 @@ private:
     float ExpForLevel(int level) const;
     void RestartUpgradePoll();
     Routine UpgradeRoutine();
+    void LeaveWhenSaved();
 
     Ref<VirtualJoystick> _joystick;
     Ref<Image> _screenFilter;
@@ -189,6 +193,9 @@ private:
     bool _pause = false;
     bool _isFlashing = false;
     std::optional<bool> _outcome;
+    /// The one write of the result, from the end on.
+    std::optional<Promise<>> _endSave;
+    bool _isLeaving = false;
     RoutineHandle _upgradeRoutine;
 };
 

@@ -7,6 +7,7 @@
 #include "battle/hud/alert_info.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "engine/text/text_key.h"
 
 namespace ww {
 
@@ -110,6 +111,9 @@ private:
 
     void EnterLastChance();
     void StartCountdown();
+    void HoldCountdown(bool hold);
+    void Unpaid(const TextKey& why);
+    void ShowLastChanceNotice(TextKey text);
     Routine AfterAd(bool watched);
 
     std::vector<Ref<Object>> _scaledUI, _upEffTransforms;
@@ -136,11 +140,14 @@ private:
     RoutineHandle _tutoCoroutine;
 
     Ref<Text> _countdown, _priceText;
+    Ref<LocalizedText> _lastChanceNotice;
     Ref<Image> _timeImage;
     Ref<Object> _diaButton, _adButton;
     /// The panel's entry and then the countdown; a choice kills whichever runs.
-    Tween _countdownTween;
+    Tween _countdownTween, _dialTween;
     int _count = 0;
+    /// The revival's diamonds are on their way to the service.
+    bool _isPaying = false;
 
     Ref<TreasureManager> _treasureManager;
     std::vector<Ref<UpgradeButton>> _treasureButtons;

@@ -4,6 +4,8 @@
 #include "battle/hud/pop.h"
 #include "data/media/sound_manager.h"
 #include "engine/device/device.h"
+#include "engine/text/localization.h"
+#include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
@@ -23,6 +25,7 @@ void InGameUIManager::DescribeLastChance(Schema& schema) {
     schema.Field("diaButton", _diaButton);
     schema.Field("adButton", _adButton);
     schema.Field("priceText", _priceText);
+    schema.Field("notice", _lastChanceNotice);
     schema.Field("diaAmount", diaAmount);
     schema.Handler("DiaRevive", this, &InGameUIManager::DiaRevive);
     schema.Handler("AdRevive", this, &InGameUIManager::AdRevive);
@@ -34,15 +37,17 @@ void InGameUIManager::EnterLastChance() {
     _diaButton->SetActive(Battle().CanRemoveDia(diaAmount));
     _adButton->SetActive(Battle().CanGetAd());
     _priceText->SetText(std::to_string(diaAmount));
+    _lastChanceNotice->Self().SetActive(false);
     if (!Battle().CanRevive(diaAmount)) return Battle().player->Destroy(false);
     _countdownTween = ShowPanel(*_lastChanceUI).OnComplete(this, &InGameUIManager::StartCountdown);
 }
 
 void InGameUIManager::StartCountdown() {
-    if (!Battle().CanRevive(diaAmount)) return GiveUp();
+    // While a payment is on its way, the diamonds have left the balance already.
+    if (!_isPaying && !Battle().CanRevive(diaAmount)) return GiveUp();
     SoundManager::Instance()->ChangeBGMVolume(0);
     _timeImage->SetFillAmount(1);
-    TweenFill(*_timeImage, 0, kCounts * kCountSeconds).SetEase(Ease::Linear).SetUnscaled();
+    _dialTween = TweenFill(*_timeImage, 0, kCounts * kCountSeconds).SetEase(Ease::Linear).SetUnscaled();
 
     _count = kCounts;
     const auto countDown = [this] {
@@ -54,13 +59,42 @@ void InGameUIManager::StartCountdown() {
                           .SetUnscaled()
                           .OnLoop(this, countDown)
                           .OnComplete(this, &InGameUIManager::GiveUp);
+    if (_isPaying) HoldCountdown(true);
+}
+
+void InGameUIManager::HoldCountdown(bool hold) {
+    // The panel's entry goes on; the countdown that it starts is held from its start.
+    if (!_dialTween.Active()) return;
+    for (const Tween& tween : {_countdownTween, _dialTween}) hold ? tween.Pause() : tween.Resume();
 }
 
 void InGameUIManager::DiaRevive() {
-    Battle().SubDia(diaAmount, [this] { Revive(); });
+    if (_isPaying || !Battle().CanRemoveDia(diaAmount)) return;
+    // Until the service has answered, the hero is neither revived nor given up, whatever runs out or is pressed.
+    _isPaying = true;
+    _lastChanceUI->interactable = false;
+    _diaButton->SetActive(false);
+    HoldCountdown(true);
+    ShowLastChanceNotice({"InGame", "lastChance_paying"});
+    Battle().SubDia(
+        diaAmount, [this] { Revive(); }, [this](const TextKey& why) { Unpaid(why); });
+}
+
+void InGameUIManager::Unpaid(const TextKey& why) {
+    _isPaying = false;
+    _lastChanceUI->interactable = true;
+    _lastChanceNotice->SetArgument("reason", Localization::Get(why));
+    ShowLastChanceNotice({"InGame", "lastChance_unpaid"});
+    HoldCountdown(false);
+}
+
+void InGameUIManager::ShowLastChanceNotice(TextKey text) {
+    _lastChanceNotice->SetKey(std::move(text));
+    _lastChanceNotice->Self().SetActive(true);
 }
 
 void InGameUIManager::Revive() {
+    _isPaying = false;
     _countdownTween.Kill();
     ChangeState(UIState::Normal, [] { Battle().player->baseEntityAnimator->Play("EntitySP 3", BodyLayer::kSpecial); });
 }

@@ -48,6 +48,8 @@ void ResultManager::Describe(Schema& schema) {
     schema.Required("gold", _gold);
     schema.Field("skipButton", _skipButton);
     schema.Field("statButton", _statButton);
+    schema.Field("notice", _notice);
+    schema.Field("skipHint", _skipHint);
     schema.Field("itemPool", _itemPool);
     schema.Field("newText", _newText);
     schema.Field("timeText", _timeText);
@@ -67,6 +69,7 @@ void ResultManager::Init(float prevTime) {
     _isGold = prevTime < 0;
     _default.root->SetActive(!_isGold);
     _gold.root->SetActive(_isGold);
+    _notice->Self().SetActive(false);
     _itemPool->Init(kPreparedCells);
 }
 
@@ -142,6 +145,21 @@ void ResultManager::Animation() {
 
 void ResultManager::Skip() {
     for (const Tween& tween : std::exchange(_tweens, {})) tween.Complete();
+}
+
+void ResultManager::ShowSaving() {
+    ShowNotice({"InGame", "result_saving"});
+}
+
+void ResultManager::ShowUnsaved(const TextKey& why) {
+    _notice->SetArgument("reason", Localization::Get(why));
+    ShowNotice({"InGame", "result_unsaved"});
+}
+
+void ResultManager::ShowNotice(TextKey text) {
+    _notice->SetKey(std::move(text));
+    _notice->Self().SetActive(true);
+    _skipHint->SetActive(false);
 }
 
 }  // namespace ww

@@ -38,6 +38,10 @@ public:
     /// Brings the parts in one after another, on real time.
     void Animation();
     void Skip();
+    /// Says that the result is on its way to the service.
+    void ShowSaving();
+    /// Says that the result was not saved, and `why`.
+    void ShowUnsaved(const TextKey& why);
 
 private:
     /// What each of the two layouts has of its own.
@@ -51,9 +55,11 @@ private:
 
     const Widgets& Shown() const { return _isGold ? _gold : _default; }
     Tween Reveal(Object& part, float delay, float seconds = 0.3f);
+    void ShowNotice(TextKey text);
 
     Widgets _default, _gold;
-    Ref<Object> _skipButton, _statButton;
+    Ref<Object> _skipButton, _skipHint, _statButton;
+    Ref<LocalizedText> _notice;
     Ref<ObjectPool> _itemPool;
 
     Ref<Object> _newText;

@@ -1,8 +1,10 @@
+#include "backend/models/consumable_model.h"
 #include "battle/hud/in_game_ui_manager.h"
 #include "battle/item/drops.h"
 #include "battle/stats/stats_manager.h"
 #include "battle/wave/wave_manager.h"
 #include "driver/sandbox.h"
+#include "services/embedded/service_operator.h"
 #include "sim/tour.h"
 
 namespace ww::sim {
@@ -115,6 +117,17 @@ WW_TOUR(BattleDefeat) {
     tour.Shot("defeat", 5);
 }
 
+WW_TOUR(BattleRevivalRefused) {
+    Sandbox sandbox(tour);
+    tour.Get<ConsumableModel>().dia = 500;
+    tour.Operator().SetOffline(true);
+    Battle().player->Damaged({.damage = Sandbox::kSturdy});
+    WaitForState(tour, UIState::LastChance);
+    tour.Wait(0.5f);
+    tour.Tap("LastChance/Revive");
+    tour.Shot("revival_refused", 1);
+}
+
 WW_TOUR(BattleVictory) {
     Sandbox sandbox(tour);
     Battle().AddGold(1240);
@@ -122,6 +135,15 @@ WW_TOUR(BattleVictory) {
     Battle().UpdateTimeUIInfo(Battle().CompTime());
     Battle().SetGameEnd(true);
     tour.Shot("victory", 5);
+}
+
+WW_TOUR(BattleUnsaved) {
+    Sandbox sandbox(tour);
+    Battle().AddGold(1240);
+    Battle().UpdateTimeUIInfo(Battle().CompTime());
+    tour.Operator().SetOffline(true);
+    Battle().SetGameEnd(true);
+    tour.Shot("unsaved", 5);
 }
 
 WW_TOUR(BattleGoldFloor) {
