@@ -219,6 +219,25 @@ TEST_F(HudTest, ARefusedPaymentRevivesNobodyGivesTheDiamondsBackAndSaysWhy) {
     }
 }
 
+TEST_F(HudTest, ARefusedRevivalIsToldOnlyThereAndTheBattlesSavedEndNeedsNoReload) {
+    Get<ConsumableModel>().dia = 130;
+    Save();
+    Operator().FailCall(BackEndOperation::Transaction, 500);
+    Die(130);
+    Wait(0.5f);
+    Tap("LastChance/Revive");
+    WaitUntil([this] { return ReadIfShown("LastChance/Notice") != "Spending the diamonds..."; }, "the answer");
+    Tap("LastChance/GiveUp");
+    LeaveTheResult();
+    WaitForArrival("MainScene");
+    Wait(1);
+    // The diamonds never left the service, and the defeat was saved: nothing calls for the start-up screen's reload.
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("NetworkErrorPopup")));
+    EXPECT_EQ(World::Current().SceneName(), "MainScene");
+    EXPECT_EQ(Diamonds(), 130);
+    EXPECT_EQ(StoredRow("consumable")["dia"], "130");
+}
+
 TEST_F(HudTest, TooFewDiamondsEndTheBattleAtOnce) {
     Die(99);
     EXPECT_EQ(Hud().State(), UIState::GameOver);

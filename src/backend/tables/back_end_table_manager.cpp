@@ -291,8 +291,10 @@ Promise<> BackEndTableManager::FailWrite(const BackEndException& error, int trie
                                          bool tell, const Lifetime& load) {
     // A load that began after the write was sent is already the recovery.
     if (!load.Alive()) return Promise<>::Rejected(error);
+    // A quiet write's caller puts the models back itself, so they still agree with the service.
+    if (!tell) return Promise<>::Rejected(error);
     _hasWriteFailed = true;
-    if (tell) Tell(error, triedCount, onResolve);
+    Tell(error, triedCount, onResolve);
     return Promise<>::Rejected(error);
 }
 

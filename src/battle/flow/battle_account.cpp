@@ -107,10 +107,18 @@ int BattleAccount::Diamonds() const {
 Promise<> BattleAccount::SpendDiamonds(int amount) const {
     const std::string dia = ItemUtil::GetItemId(ItemType::Dia);
     _itemDataManager->AddItemValue(dia, -amount);
+    _itemDataManager->QueueTables();
     ItemDataManager* items = &*_itemDataManager;
-    const Promise<> paid = items->UpdateTable(true);
-    // The service holds them still, so they are given back with nothing to send.
-    paid.Catch(items, [items, dia, amount] { items->AddItemValue(dia, amount, false); });
+    BackEndTableManager* tables = &*_backEndTableManager;
+    // A quiet write: the last-chance view tells its refusal, and nothing else needs the start-up screen's reload. The
+    // service holds the diamonds still, so they are given back with nothing to send; the only other column that can
+    // wait in a battle, the achievement counts, goes again with the result. A refusal that needs a new sign-in still
+    // takes the write-error road.
+    const Promise<> paid = tables->RunTransactionWrite(0, {}, true);
+    paid.Catch(items, [items, tables, dia, amount](const std::exception& error) {
+        items->AddItemValue(dia, amount, false);
+        tables->FailRequest(error);
+    });
     return paid;
 }
 

@@ -56,8 +56,8 @@ public:
     std::vector<EquipmentSkillData> AddEquipment(Player& hero) const;
 
     int Diamonds() const;
-    /// Spends them in one write with whatever else is queued. A refusal gives them back, and is told as a failed write
-    /// is.
+    /// Spends them in one write with whatever else is queued. A refusal gives them back; only one that needs a new
+    /// sign-in is told as a failed write is.
     Promise<> SpendDiamonds(int amount) const;
     void CountBossKill() const;
     /// Why a write of the battle's was refused, in a sentence for the player.
