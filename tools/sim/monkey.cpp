@@ -155,11 +155,12 @@ private:
         for (int i = 0; i < times; ++i) _driver.TapAt(point);
         if (isField) Type();
     }
-    void TapControl() { Tap(1); }
+    /// Heading for the mailbox, it takes a favoured step in the place of a random one.
+    void TapControl() { HeadsForTheMail() ? TapFavoured() : Tap(1); }
     void TapTwice() { Tap(2); }
 
-    /// A step on one of the roads that write most, when one is in reach; a run that keeps a journal heads for the
-    /// mailbox until it has a claim. A battle that goes on is played on, until a blow fells the hero now and then, so
+    /// A step on one of the roads that write most, when one is in reach, short of those that lead away from the
+    /// mailbox while heading for it. A battle that goes on is played on, until a blow fells the hero now and then, so
     /// that the battle ends and its results are written.
     void TapFavoured() {
         std::vector<Ref<Object>> steps;
@@ -167,16 +168,16 @@ private:
             if (Ref<Object> step = _driver.TryFind(path); step && _driver.Reachable(*step) && !PassesBy(path))
                 steps.push_back(step);
         if (!steps.empty()) return TapOn(*steps[_random.Range(0, static_cast<int>(steps.size()))], 1);
-        if (!IsPlaying() || !Battle().CanPlay) return TapControl();
+        if (!IsPlaying() || !Battle().CanPlay) return Tap(1);
         if (_random.Range(0, kTurnsToFall) > 0) return Linger();
         Note("fell the hero");
         Battle().player->Damaged({.damage = 1, .damageID = DamageInfo::kUnblockableID, .cause = DamageCause::Fatal});
     }
 
-    /// Whether this favoured step leads away from the mailbox while the journal has no acknowledged claim.
+    /// A run that keeps a journal, until it has an acknowledged claim of a mail.
+    bool HeadsForTheMail() { return _journal && !_journal->Acknowledged(BackEndOperation::ReceivePost); }
     bool PassesBy(std::string_view path) {
-        return _journal && std::ranges::find(kAwayFromTheMail, path) != std::end(kAwayFromTheMail) &&
-               !_journal->Acknowledged(BackEndOperation::ReceivePost);
+        return std::ranges::find(kAwayFromTheMail, path) != std::end(kAwayFromTheMail) && HeadsForTheMail();
     }
 
     void TapAnywhere() {
