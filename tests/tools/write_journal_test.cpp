@@ -516,6 +516,19 @@ TEST(RoundReplay, FailsTheRoundInWhichADeviceLostItsKeysAndNotTheNext) {
     EXPECT_TRUE(next.deviceChecked);
 }
 
+TEST(JournalOfARound, KnowsWhichRequestsTheGameWasToldHadSucceeded) {
+    Round round;
+    EXPECT_TRUE(round.journal.Acknowledged(Op::TokenSignIn));
+    round.Operate({{"control", "FailCall"}, {"operation", "ReceivePost"}, {"status", 500}});
+    EXPECT_FALSE(round.Ask(&BackEndClient::ReceivePostItem, round.mail, round.Grant(100)).IsSuccess());
+    EXPECT_FALSE(round.journal.Acknowledged(Op::ReceivePost));
+    round.Ask(&BackEndClient::ReceivePostItem, round.mail, round.Grant(100));
+    EXPECT_TRUE(round.journal.Acknowledged(Op::ReceivePost));
+    // Served, with its answer not yet polled.
+    round.Serve(&BackEndClient::InsertRow, "notes", Json{{"a", 1}});
+    EXPECT_FALSE(round.journal.Acknowledged(Op::InsertRow));
+}
+
 /// The game's own writes, replayed.
 class JournalOfAGame : public ErrorFreeTest, public WithDataFolder {
 protected:

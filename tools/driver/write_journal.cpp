@@ -72,7 +72,7 @@ WriteJournal::~WriteJournal() {
 uint64_t WriteJournal::Sent(Op operation, const Json& arguments) {
     if (!IsWriting(operation)) return 0;
     const std::lock_guard lock(_mutex);
-    _open.insert(++_lastSent);
+    _open.emplace(++_lastSent, operation);
     Append({{"sent", _lastSent}, {"operation", ToString(operation)}, {"arguments", Disclosable(arguments)}});
     return _lastSent;
 }
@@ -102,8 +102,11 @@ void WriteJournal::Served(uint64_t sent, const BackEndAnswer& answer) {
 
 void WriteJournal::Answered(uint64_t sent, const BackEndAnswer& answer) {
     const std::lock_guard lock(_mutex);
-    if (!_open.erase(sent)) return;
+    const auto open = _open.find(sent);
+    if (open == _open.end()) return;
     Append({{"answered", sent}, {"ok", answer.IsSuccess()}});
+    if (answer.IsSuccess()) _acknowledged.insert(open->second);
+    _open.erase(open);
 }
 
 void WriteJournal::ForgettingGuest() {
@@ -137,6 +140,11 @@ void WriteJournal::Operate(ServiceOperator& service, const Json& control) {
         Append(control);
     }
     ApplyControl(service, control);
+}
+
+bool WriteJournal::Acknowledged(Op operation) {
+    const std::lock_guard lock(_mutex);
+    return _acknowledged.contains(operation);
 }
 
 void WriteJournal::Append(const Json& line) {

@@ -39,6 +39,8 @@ public:
     ServiceDraws Draws();
     /// Keeps one of the operator's controls (see `ApplyControl`), and applies it.
     void Operate(ServiceOperator& service, const Json& control);
+    /// Whether the game has been told that a write of this request succeeded.
+    bool Acknowledged(BackEndOperation operation);
 
 private:
     void Append(const Json& line);
@@ -47,7 +49,9 @@ private:
     int _file = -1;
     uint64_t _lastSent = 0;
     /// The writing requests whose answers are awaited.
-    std::set<uint64_t> _open;
+    std::map<uint64_t, BackEndOperation> _open;
+    /// The requests of which a write has been acknowledged.
+    std::set<BackEndOperation> _acknowledged;
     /// Serving may happen on another thread.
     std::mutex _mutex;
     /// What the service has drawn for the request it is serving.

@@ -61,6 +61,10 @@ constexpr const char* kFavoured[] = {"BattleTab/Mail",
                                      "DailyAttendancePopup/Claim",
                                      "DailyAttendancePopup/Close",
                                      "RewardPopup/Panel"};
+/// The favoured steps that lead away from the mailbox. A killed round is short: most rounds would end before their
+/// first claim if these took their share of the steps before it.
+constexpr const char* kAwayFromTheMail[] = {"TabStrip/Store", "GoldOffers/Gold", "DailyShop/Offer",
+                                            "BattleTab/BattleButton"};
 
 /// What the service's operator, or the network, can do for a while.
 WW_ENUM(Trouble, None, Maintenance, Offline, ForcedUpdate);
@@ -151,20 +155,29 @@ private:
         for (int i = 0; i < times; ++i) _driver.TapAt(point);
         if (isField) Type();
     }
-    void TapControl() { Tap(1); }
+    /// Heading for the mailbox, it takes a favoured step in the place of a random one.
+    void TapControl() { HeadsForTheMail() ? TapFavoured() : Tap(1); }
     void TapTwice() { Tap(2); }
 
-    /// A step on one of the roads that write most, when one is in reach. A battle that goes on is played on, until a
-    /// blow fells the hero now and then, so that the battle ends and its results are written.
+    /// A step on one of the roads that write most, when one is in reach, short of those that lead away from the
+    /// mailbox while heading for it. A battle that goes on is played on, until a blow fells the hero now and then, so
+    /// that the battle ends and its results are written.
     void TapFavoured() {
         std::vector<Ref<Object>> steps;
         for (const char* path : kFavoured)
-            if (Ref<Object> step = _driver.TryFind(path); step && _driver.Reachable(*step)) steps.push_back(step);
+            if (Ref<Object> step = _driver.TryFind(path); step && _driver.Reachable(*step) && !PassesBy(path))
+                steps.push_back(step);
         if (!steps.empty()) return TapOn(*steps[_random.Range(0, static_cast<int>(steps.size()))], 1);
-        if (!IsPlaying() || !Battle().CanPlay) return TapControl();
+        if (!IsPlaying() || !Battle().CanPlay) return Tap(1);
         if (_random.Range(0, kTurnsToFall) > 0) return Linger();
         Note("fell the hero");
         Battle().player->Damaged({.damage = 1, .damageID = DamageInfo::kUnblockableID, .cause = DamageCause::Fatal});
+    }
+
+    /// A run that keeps a journal, until it has an acknowledged claim of a mail.
+    bool HeadsForTheMail() { return _journal && !_journal->Acknowledged(BackEndOperation::ReceivePost); }
+    bool PassesBy(std::string_view path) {
+        return std::ranges::find(kAwayFromTheMail, path) != std::end(kAwayFromTheMail) && HeadsForTheMail();
     }
 
     void TapAnywhere() {
