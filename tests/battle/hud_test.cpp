@@ -208,6 +208,7 @@ TEST_F(HudTest, ARefusedPaymentRevivesNobodyGivesTheDiamondsBackAndSaysWhy) {
         EXPECT_EQ(ReadIfShown("LastChance/Notice"),
                   std::string("The diamonds could not be spent, so there is no revival. ") + reason);
         EXPECT_FALSE(TryFind("LastChance/Revive"));
+        EXPECT_EQ(Read("LastChance/Question"), "Your lantern is going out.");
         EXPECT_EQ(Diamonds(), 130);
         EXPECT_EQ(Hud().State(), UIState::LastChance);
 

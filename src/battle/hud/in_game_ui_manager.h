@@ -140,7 +140,7 @@ private:
     RoutineHandle _tutoCoroutine;
 
     Ref<Text> _countdown, _priceText;
-    Ref<LocalizedText> _lastChanceNotice;
+    Ref<LocalizedText> _lastChanceQuestion, _lastChanceNotice;
     Ref<Image> _timeImage;
     Ref<Object> _diaButton, _adButton;
     /// The panel's entry and then the countdown; a choice kills whichever runs.

@@ -25,6 +25,7 @@ void InGameUIManager::DescribeLastChance(Schema& schema) {
     schema.Field("diaButton", _diaButton);
     schema.Field("adButton", _adButton);
     schema.Field("priceText", _priceText);
+    schema.Field("question", _lastChanceQuestion);
     schema.Field("notice", _lastChanceNotice);
     schema.Field("diaAmount", diaAmount);
     schema.Handler("DiaRevive", this, &InGameUIManager::DiaRevive);
@@ -37,6 +38,7 @@ void InGameUIManager::EnterLastChance() {
     _diaButton->SetActive(Battle().CanRemoveDia(diaAmount));
     _adButton->SetActive(Battle().CanGetAd());
     _priceText->SetText(std::to_string(diaAmount));
+    _lastChanceQuestion->SetKey({"InGame", "lastChance_question"});
     _lastChanceNotice->Self().SetActive(false);
     if (!Battle().CanRevive(diaAmount)) return Battle().player->Destroy(false);
     _countdownTween = ShowPanel(*_lastChanceUI).OnComplete(this, &InGameUIManager::StartCountdown);
@@ -83,6 +85,8 @@ void InGameUIManager::DiaRevive() {
 void InGameUIManager::Unpaid(const TextKey& why) {
     _isPaying = false;
     _lastChanceUI->interactable = true;
+    // Without diamonds spent there is no revival left to offer.
+    _lastChanceQuestion->SetKey({"InGame", "lastChance_goingOut"});
     _lastChanceNotice->SetArgument("reason", Localization::Get(why));
     ShowLastChanceNotice({"InGame", "lastChance_unpaid"});
     HoldCountdown(false);
