@@ -350,7 +350,9 @@ protected:
                 std::cerr << run.name << ": " << error.what() << std::endl;
                 _exit(2);
             }
-            if (!Errors::Take().empty()) _exit(3);
+            const auto errors = Errors::Take();
+            for (const std::string& error : errors) std::cerr << run.name << ": " << error << std::endl;
+            if (!errors.empty()) _exit(3);
             raise(SIGKILL);
         }
         int status = 0;
@@ -434,7 +436,7 @@ TEST_F(KilledDelivery, APaidPackIsGivenOnceWhereverTheKillFalls) {
         // Each delivery's goods are stored with its id, and none twice.
         EXPECT_EQ(StoredRow("consumable")["dia"], std::to_string(1000 + packDia * static_cast<int>(delivered.size())));
         EXPECT_EQ(std::set(delivered.begin(), delivered.end()).size(), delivered.size());
-        // No purchase is lost: each is still owed, or delivered.
+        // Each run pays for one pack at most, and no purchase is lost: each is still owed, or delivered.
         const size_t before = paid.size();
         paid.insert(delivered.begin(), delivered.end());
         for (const Purchase& purchase : owed) paid.insert(purchase.transactionId);
