@@ -34,7 +34,8 @@ TEST_F(Models, EveryColumnIsReadAndWrittenInItsStoredFormInAnyTimeZone) {
         "ranking": {"maxTowerLevel": 1, "maxLivingTime": 2, "rankingValue": 10002},
         "purchase": {"passStartTimes": ["2030-01-02T03:04:05.000Z"], "passAttendanceTimes": ["0001-01-01T00:00:00.000Z"],
             "packageBuyCount": {"a": 1}, "totalPurchaseDic": {"b": 2}, "weeklypackageResetTime": "2030-01-07T00:00:00.000Z",
-            "monthlypackageResetTime": "2030-02-01T00:00:00.000Z", "gachaCount": 1, "gacha10Count": 2, "curEpicPickUpCount": 3}
+            "monthlypackageResetTime": "2030-02-01T00:00:00.000Z", "gachaCount": 1, "gacha10Count": 2, "curEpicPickUpCount": 3,
+            "deliveredPurchaseIds": ["test-1"]}
     })");
     DefaultConfig models;
     for (const auto& row : rows.items()) {

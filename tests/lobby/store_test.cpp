@@ -1,3 +1,9 @@
+#include <csignal>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "backend/models/consumable_model.h"
 #include "backend/models/daily_model.h"
 #include "backend/models/equipment_model.h"
@@ -260,6 +266,211 @@ TEST_F(StoreTest, AFailureSaysWhatBecameOfThePurchaseAndTheReloadAgrees) {
         EXPECT_EQ(Held() - before, test.change);
         // The goods that the reload delivered.
         if (TryFind("RewardPopup/Panel")) Back();
+    }
+}
+
+TEST_F(StoreTest, APaidGoodWhoseSaveWasNeverAnsweredIsNotGivenAgain) {
+    struct Case {
+        const char* product;
+        /// Up to the platform's sheet.
+        std::function<void()> order;
+    };
+    const Case cases[] = {
+        {"qv_dia_0", [&] { OpenStore(), Tap("DiaPacks/Dia[0]"); }},
+        {"qv_daily_1", [&] { Tap("BattleTab/Packs"), Tap("PackagePopup/Package[1]/Buy"); }},
+        {"qv_pass_gold", [&] { Tap("BattleTab/Pass"), Tap("PassPopup/Gold/Buy"); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.product);
+        const int packDia = Get<StoreSetting>().GetStoreCellInfoOrNull(test.product)->itemInfos.ValueOr("item_dia");
+        const int dia = Held().dia;
+        const int bought = Get<PurchaseModel>().totalPurchaseCountDic.ValueOr(test.product);
+        const std::vector<std::string> delivered = Get<PurchaseModel>().deliveredPurchaseIds;
+        test.order();
+        // The service saves the goods, and the program ends before it hears so.
+        Operator().SetLatency(std::chrono::seconds(5));
+        Tap("Purchase/Confirm");
+        ASSERT_THAT(LocalPurchases::Unconfirmed(), SizeIs(1));
+        Restart();
+        Operator().SetLatency({});
+        EnterLobby();
+        Settle();
+
+        EXPECT_EQ(Held().dia, dia + packDia);
+        EXPECT_EQ(Get<PurchaseModel>().totalPurchaseCountDic.ValueOr(test.product), bought + 1);
+        EXPECT_THAT(Get<PurchaseModel>().deliveredPurchaseIds, SizeIs(delivered.size() + 1));
+        EXPECT_THAT(LocalPurchases::Unconfirmed(), IsEmpty());
+        EXPECT_THAT(OpenPopups(), IsEmpty());
+    }
+}
+
+/// Kills this process once the service has served the first request that `matches`, before the game hears of it.
+class KillOnceServed final : public BackEndWatcher {
+public:
+    using Match = std::function<bool(BackEndOperation operation, const Json& arguments)>;
+
+    explicit KillOnceServed(Match matches) : _matches(std::move(matches)) {}
+
+    uint64_t Sent(BackEndOperation operation, const Json& arguments) override {
+        return _matches(operation, arguments) ? 1 : 0;
+    }
+    void Serving(uint64_t, const BackEndRequest&) override {}
+    void Served(uint64_t, const BackEndAnswer&) override { raise(SIGKILL); }
+    void Answered(uint64_t, const BackEndAnswer&) override {}
+    void ForgettingGuest() override {}
+
+private:
+    Match _matches;
+};
+
+/// Runs of the game in child processes over one save, each killed around the delivery of a paid pack.
+class KilledDelivery : public GameTest {
+protected:
+    /// What the device still owes, and what the service holds as delivered, after a run.
+    struct After {
+        size_t owed = 0, delivered = 0;
+    };
+    /// A run, from the start of the program to its kill.
+    struct Run {
+        const char* name;
+        std::function<void()> play;
+        After after;
+    };
+
+    /// Plays in a child process, which is killed where `play` ends, and starts the next program over the save.
+    void PlayAndKill(const Run& run) {
+        // Nothing that this program opened may be shared with the child.
+        Restart();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                run.play();
+            } catch (const std::exception& error) {
+                std::cerr << run.name << ": " << error.what() << std::endl;
+                _exit(2);
+            }
+            const auto errors = Errors::Take();
+            for (const std::string& error : errors) std::cerr << run.name << ": " << error << std::endl;
+            if (!errors.empty()) _exit(3);
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+        Restart();
+        // The child's calendar went on without this program's.
+        SkipTime(TimeSpan::FromMinutes(1));
+        Operator().SetLatency({});
+    }
+
+    void EnterLobbyAndSettle() {
+        EnterLobby();
+        Settle();
+        while (TryFind("RewardPopup/Panel")) {
+            Back();
+            Wait(0.5f);
+        }
+    }
+    /// Enters the lobby, where what is still owed is delivered, and is killed once the service has served `matches`.
+    void StartAndKill(KillOnceServed::Match matches) {
+        KillOnceServed killer(std::move(matches));
+        Watch(&killer);
+        EnterLobbyAndSettle();
+        Watch(nullptr);
+    }
+    /// Pays for a pack with the service's answers held back for that long, and runs that many frames after the tap.
+    void BuyPack(int frames, std::chrono::milliseconds answersLate = {}, int pollsToServe = 1) {
+        EnterLobbyAndSettle();
+        Tap("TabStrip/Store");
+        Tap("DiaPacks/Dia[0]");
+        WaitFor("Purchase/Confirm");
+        Get<BackEndClient>().SetLatency(pollsToServe);
+        Operator().SetLatency(answersLate);
+        Tap("Purchase/Confirm");
+        Step(frames);
+    }
+};
+
+TEST_F(KilledDelivery, APaidPackIsGivenOnceWhereverTheKillFalls) {
+    SignIn();
+    Get<ConsumableModel>().dia = 1000;
+    Save();
+    const int packDia = Get<StoreSetting>().storeInfoDic.At("qv_dia_0").itemInfos.ValueOr("item_dia");
+    constexpr std::chrono::seconds kLate(3);
+    const Run runs[] = {
+        // The save is served three polls after the tap, in the frame that answers it.
+        {"killed as the pay button is tapped", [&] { BuyPack(0, {}, 3); }, {1, 0}},
+        {"killed at the next start once the service has saved its delivery",
+         [&] {
+             const std::string owed = LocalPurchases::Unconfirmed().at(0).transactionId;
+             StartAndKill([owed](BackEndOperation operation, const Json& arguments) {
+                 return operation == BackEndOperation::Transaction && arguments.dump().find(owed) != std::string::npos;
+             });
+         },
+         {1, 1}},
+        {"killed before the save is served", [&] { BuyPack(1, {}, 3); }, {1, 1}},
+        {"killed once the save is answered", [&] { BuyPack(2, {}, 3); }, {0, 3}},
+        {"killed with the answer held back", [&] { BuyPack(0, kLate); }, {1, 4}},
+        {"killed while the answer is still held back", [&] { BuyPack(60, kLate); }, {1, 5}},
+        {"killed at the next start as the service answers whether the goods are saved",
+         [&] {
+             // The first read of the row is the sign-in's.
+             StartAndKill([reads = 0](BackEndOperation operation, const Json& arguments) mutable {
+                 return operation == BackEndOperation::GetRow && arguments.at("table") == "purchase" && ++reads == 2;
+             });
+         },
+         {1, 5}},
+        {"killed once the next start has settled", [&] { EnterLobbyAndSettle(); }, {0, 5}},
+    };
+    std::set<std::string> paid;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        PlayAndKill(run);
+        if (HasFatalFailure()) return;
+        SignIn();
+        const std::vector<std::string> delivered = Get<PurchaseModel>().deliveredPurchaseIds;
+        const std::vector<Purchase> owed = LocalPurchases::Unconfirmed();
+        EXPECT_EQ(owed.size(), run.after.owed);
+        EXPECT_EQ(delivered.size(), run.after.delivered);
+        // Each delivery's goods are stored with its id, and none twice.
+        EXPECT_EQ(StoredRow("consumable")["dia"], std::to_string(1000 + packDia * static_cast<int>(delivered.size())));
+        EXPECT_EQ(std::set(delivered.begin(), delivered.end()).size(), delivered.size());
+        // Each run pays for one pack at most, and no purchase is lost: each is still owed, or delivered.
+        const size_t before = paid.size();
+        paid.insert(delivered.begin(), delivered.end());
+        for (const Purchase& purchase : owed) paid.insert(purchase.transactionId);
+        EXPECT_LE(paid.size(), before + 1);
+    }
+    EnterLobbyAndSettle();
+    EXPECT_THAT(paid, SizeIs(5));
+    EXPECT_THAT(Get<PurchaseModel>().deliveredPurchaseIds, SizeIs(paid.size()));
+    EXPECT_EQ(Get<ConsumableModel>().dia.Value(), 1000 + packDia * 5);
+    EXPECT_THAT(LocalPurchases::Unconfirmed(), IsEmpty());
+}
+
+TEST_F(StoreTest, AnOwedPurchaseThatCannotBeLookedUpIsNeitherGivenNorConfirmedUntilTheReconnection) {
+    const int packDia = Get<StoreSetting>().storeInfoDic.At("qv_dia_0").itemInfos.ValueOr("item_dia");
+    for (const int status : {500, 0}) {
+        SCOPED_TRACE(status);
+        const int dia = Held().dia;
+        Preferences::SetString("UnconfirmedPurchases",
+                               fmt::format(R"([{{"id": "test-{}", "product": "qv_dia_0", "revenue": 1}}])", status));
+        Restart();
+        SignIn();
+        Operator().FailCall(BackEndOperation::GetRow, status);
+        TakeMessages();
+        EnterLobby();
+        WaitForPopup("NetworkErrorPopup");
+        EXPECT_EQ(Find<LocalizedText>("NetworkErrorPopup/Message").Key().entry, "NetworkErrorPopup_Purchase");
+        EXPECT_THAT(TakeMessages(), ElementsAre("system_PurchaseKept"));
+        EXPECT_EQ(Held().dia, dia);
+        EXPECT_THAT(LocalPurchases::Unconfirmed(), SizeIs(1));
+
+        Reload();
+        EXPECT_EQ(Held().dia, dia + packDia);
+        EXPECT_THAT(LocalPurchases::Unconfirmed(), IsEmpty());
+        Back();
     }
 }
 

@@ -66,6 +66,7 @@ std::vector<Column> PurchaseModel::Columns() {
         ColumnOf(PurchaseParam::gachaCount, gachaCount),
         ColumnOf(PurchaseParam::gacha10Count, gacha10Count),
         ColumnOf(PurchaseParam::curEpicPickUpCount, curEpicPickUpCount),
+        ColumnOf(PurchaseParam::deliveredPurchaseIds, deliveredPurchaseIds),
     };
 }
 

@@ -16,6 +16,7 @@ struct PurchaseParam {
     static constexpr const char* gachaCount = "gachaCount";
     static constexpr const char* gacha10Count = "gacha10Count";
     static constexpr const char* curEpicPickUpCount = "curEpicPickUpCount";
+    static constexpr const char* deliveredPurchaseIds = "deliveredPurchaseIds";
 
     /// The columns that a draw changes.
     static std::vector<std::string> GetGachaParam() { return {gachaCount, gacha10Count, curEpicPickUpCount}; }
@@ -51,6 +52,10 @@ public:
     int gachaCount = 0;
     int gacha10Count = 0;
     int curEpicPickUpCount = 0;
+    /// The platform's transaction ids of the paid purchases whose goods are saved, each written with its goods, so that
+    /// a purchase that the platform reports again is confirmed without being paid twice. None is ever dropped: the
+    /// platform may report a purchase again after any time.
+    std::vector<std::string> deliveredPurchaseIds;
 
 protected:
     std::vector<Column> Columns() override;

@@ -6,6 +6,7 @@
 #include "backend/models/purchase_model.h"
 #include "backend/online/back_end_log_manager.h"
 #include "backend/online/back_end_util_manager.h"
+#include "backend/reply.h"
 #include "backend/rules/quest_manager.h"
 #include "backend/signals.h"
 #include "backend/tables/back_end_table_manager.h"
@@ -47,11 +48,38 @@ void StoreManager::BuyItem(const StoreCellInfo& info) {
 }
 
 void StoreManager::ReceiveProduct(const Purchase& purchase) {
-    if (!purchase.isRepeat)
+    if (!purchase.isRepeat) {
         _attribution->SendPurchaseEvent(purchase.revenue, purchase.currency, purchase.transactionId);
+        return Deliver(purchase);
+    }
+    // A run may have ended after the service saved the goods and before it heard so. The service's row says it, in
+    // its answer to a read that it serves after every write sent before it.
+    _signals->Fire(LoadingSignal{true});
+    const Reply reply("the delivered purchases could not be read");
+    _client->GetMyRow(TableNames::purchase, reply);
+    reply.Finally(this, [this] { _signals->Fire(LoadingSignal{false}); })
+        .Then(this,
+              [this, purchase](const BackEndAnswer& answer) {
+                  PurchaseModel stored;
+                  if (!answer.Rows().empty()) stored.SyncWithRow(answer.Rows()[0]);
+                  if (std::ranges::count(stored.deliveredPurchaseIds, purchase.transactionId) == 0)
+                      return Deliver(purchase);
+                  Log::Info("the purchase '{}' was delivered before", purchase.transactionId);
+                  _purchaseFlow->Confirm(purchase.transactionId);
+              })
+        .Catch(this, [this](const std::exception& error) {
+            if (_tables->FailRequest(error)) return _signals->Fire(SaveFailedSignal{FailedSave::SignInEnded});
+            // Until the service says whether its goods are saved, the purchase can be neither given nor confirmed:
+            // the reload asks again.
+            _tables->FailUnsent(error);
+            KeepOwed();
+        });
+}
+
+void StoreManager::Deliver(const Purchase& purchase) {
     PurchaseFlow& flow = *_purchaseFlow;
     // The goods are saved even if this scene has ended by then, so the confirmation must outlive it.
-    GrantProduct(purchase.productId).Then(&*_tables, [&flow, id = purchase.transactionId] { flow.Confirm(id); });
+    GrantProduct(purchase).Then(&*_tables, [&flow, id = purchase.transactionId] { flow.Confirm(id); });
 }
 
 ItemCounts StoreManager::ReceiveItem(const std::string& productId) {
@@ -63,20 +91,28 @@ std::string StoreManager::GetPriceById(const std::string& productId) const {
     return _purchaseFlow->DisplayPrice(productId);
 }
 
-Promise<> StoreManager::GrantProduct(const std::string& productId) {
+Promise<> StoreManager::GrantProduct(const Purchase& purchase) {
+    const std::string& productId = purchase.productId;
     const std::optional<ItemCounts> shown = StageProduct(productId);
     if (!shown) return Promise<>::Rejected();
+    _purchase->deliveredPurchaseIds.push_back(purchase.transactionId);
+    _items->AddTransactionUpdate(TableNames::purchase, {PurchaseParam::deliveredPurchaseIds});
     _signals->Fire(LoadingSignal{true});
     const Promise<> saved = _items->UpdateTable(true);
     saved.Finally(this, [this] { _signals->Fire(LoadingSignal{false}); })
         .Then(this, [this, shown] { _signals->Fire(RewardDictionarySignal{*shown}); })
-        .Catch(this, [this, productId] {
+        .Catch(this, [this, productId, id = purchase.transactionId] {
             ReceiveItemSelection(productId, -1);
+            std::erase(_purchase->deliveredPurchaseIds, id);
             // The purchase stays unconfirmed, so the reload that follows delivers it: a second payment must not.
-            _signals->Fire(SystemSignal{"system_PurchaseKept"});
-            _signals->Fire(SaveFailedSignal{FailedSave::Purchase});
+            KeepOwed();
         });
     return saved;
+}
+
+void StoreManager::KeepOwed() {
+    _signals->Fire(SystemSignal{"system_PurchaseKept"});
+    _signals->Fire(SaveFailedSignal{FailedSave::Purchase});
 }
 
 std::optional<ItemCounts> StoreManager::StageProduct(const std::string& productId) {

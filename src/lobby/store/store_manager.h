@@ -10,6 +10,7 @@
 namespace ww {
 
 class AttributionService;
+class BackEndClient;
 class BackEndLogManager;
 class BackEndUtilManager;
 class PopupManager2;
@@ -25,7 +26,8 @@ public:
 
     /// Only starts the platform's purchase; the goods come through `ReceiveProduct`.
     void BuyItem(const StoreCellInfo& info);
-    /// The purchase is confirmed once its goods are saved. Until then, each main scene hears of it again.
+    /// The purchase is confirmed once its goods are saved. Until then, each main scene hears of it again, and first
+    /// asks the service whether its goods were saved in a run that ended before it could confirm it.
     void ReceiveProduct(const Purchase& purchase);
     std::string GetPriceById(const std::string& productId) const;
     /// A product sent by mail: the mail's claim saves it. An unknown one grants nothing and throws.
@@ -44,14 +46,19 @@ public:
 
 private:
     Routine ClaimUnconfirmed();
+    /// Saves the goods with the purchase's id, and then confirms it.
+    void Deliver(const Purchase& purchase);
     /// Resolves when the goods are saved.
-    Promise<> GrantProduct(const std::string& productId);
+    Promise<> GrantProduct(const Purchase& purchase);
+    /// Tells the player that a paid purchase waits for the reload that follows.
+    void KeepOwed();
     /// Grants the goods to the models and returns what to show; nothing for an unknown product.
     std::optional<ItemCounts> StageProduct(const std::string& productId);
     void StartPass(const std::string& productId);
     void OnGoldPurchaseFailed(const std::exception& error, int count, int price);
 
     Inject<PurchaseFlow> _purchaseFlow;
+    Inject<BackEndClient> _client;
     Inject<AttributionService> _attribution;
     Inject<BackEndTableManager> _tables;
     Inject<ItemDataManager> _items;

@@ -6,12 +6,12 @@
 #include "engine/core/json.h"
 #include "engine/device/preferences.h"
 #include "engine/text/number_text.h"
+#include "services/embedded/secrets.h"
 
 namespace ww {
 namespace {
 
 constexpr const char* kUnconfirmedPreference = "UnconfirmedPurchases";
-constexpr const char* kCountPreference = "TestPurchaseCount";
 constexpr const char* kCurrency = "USD";
 
 void StoreUnconfirmed(const std::vector<Purchase>& purchases) {
@@ -22,10 +22,10 @@ void StoreUnconfirmed(const std::vector<Purchase>& purchases) {
     Preferences::SetString(kUnconfirmedPreference, stored.dump());
 }
 
+/// Unique across devices and reinstalls, as a platform's are: the game keeps the ids of the purchases that it has
+/// delivered with the player's rows, which several devices may share.
 std::string NewTransactionId() {
-    const int number = Preferences::GetInt(kCountPreference) + 1;
-    Preferences::SetInt(kCountPreference, number);
-    return fmt::format("test-{}", number);
+    return fmt::format("test-{}", secrets::NewId());
 }
 
 /// 4.99 for "$4.99".
