@@ -70,10 +70,9 @@ void NicknamePopup::OnPressedOkButton() {
         return _signalBus->Fire(SystemSignal{SystemPopupName::Dia});
     const std::string nickname = _nicknameInputField->GetText();
     SetWaiting(true);
-    const bool isCreateAccount = _isCreateAccount;
-    (isCreateAccount ? Create(nickname) : Change(nickname))
+    (_isCreateAccount ? Create(nickname) : Change(nickname))
         .Finally(this, [this] { SetWaiting(false); })
-        .Then(this, [this, isCreateAccount] { isCreateAccount ? OnCreated() : OnChanged(); })
+        .Then(this, [this] { _isCreateAccount ? OnCreated() : OnChanged(); })
         .Catch(this, &NicknamePopup::OnRefused);
 }
 
