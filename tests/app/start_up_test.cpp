@@ -153,6 +153,94 @@ INSTANTIATE_TEST_SUITE_P(StartUp, FailingStepTest,
                                          Op::RankingList, Op::CardList, Op::ChartList),
                          [](const auto& step) { return std::string(ToString(step.param)); });
 
+struct FirstNicknameFailure {
+    const char* name;
+    /// Sets the failure up, or with false takes it away.
+    std::function<void(ServiceOperator&, const std::string& player, bool on)> fail;
+    /// What the player is told; none when the start-up screen's notice tells it.
+    const char* message;
+    const char* notice = nullptr;
+    /// Presses on Ok while the answer is on its way.
+    int pressesMeanwhile = 0;
+};
+
+class FirstNicknameTest : public StartUpTest, public testing::WithParamInterface<FirstNicknameFailure> {
+protected:
+    std::string PlayerId() { return Get<BackEndClient>().GetUserInfo().value["row"]["gamerId"]; }
+};
+
+TEST_P(FirstNicknameTest, SaysWhatHappenedAndTheNextOkWorksOnTheSamePlayer) {
+    const FirstNicknameFailure& failure = GetParam();
+    Start();
+    SignUpAsGuest(*this);
+    WaitForPopup("NicknamePopup");
+    const std::string player = PlayerId();
+    const size_t players = Operator().Players().size();
+    failure.fail(Operator(), player, true);
+    if (failure.pressesMeanwhile > 0) Get<BackEndClient>().SetLatency(20);
+    SendNickname(*this, "Ember");
+    const Vec2 ok = Find("NicknamePopup/Ok").Position();
+    for (int press = 0; press < failure.pressesMeanwhile; ++press) TapAt(ok);
+    Get<BackEndClient>().SetLatency(1);
+    Settle();
+    Wait(0.5f);
+    EXPECT_EQ(TakeMessages(), failure.message ? std::vector<std::string>{failure.message} : std::vector<std::string>{});
+    if (failure.notice) {
+        WaitForPopup("LoginFailPopup");
+        EXPECT_EQ(Read("LoginFailPopup/Ribbon"), failure.notice);
+        failure.fail(Operator(), player, false);
+        Restart();
+        Start();
+    }
+    failure.fail(Operator(), player, false);
+    WaitForPopup("NicknamePopup");
+    // A popup that stayed open still holds the name.
+    if (Read("NicknamePopup/InputField") == "Ember")
+        Tap("NicknamePopup/Ok");
+    else
+        SendNickname(*this, "Ember");
+    WaitForArrival("MainScene");
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+
+    Restart();
+    Start();
+    WaitForArrival("MainScene");
+    EXPECT_EQ(Get<BackEndClient>().UserNickName(), "Ember");
+    EXPECT_EQ(PlayerId(), player);
+    EXPECT_EQ(Operator().Players().size(), players);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, FirstNicknameTest,
+    testing::Values(
+        FirstNicknameFailure{"Refused",
+                             [](ServiceOperator& service, const std::string&, bool on) {
+                                 if (on) service.FailCall(Op::UpdateNickname, 500);
+                             },
+                             "system_RequestRefused"},
+        FirstNicknameFailure{"RefusedSlowlyAndPressedMeanwhile",
+                             [](ServiceOperator& service, const std::string&, bool on) {
+                                 if (on) service.FailCall(Op::UpdateNickname, 500);
+                             },
+                             "system_RequestRefused", nullptr, 3},
+        FirstNicknameFailure{"NoAnswer",
+                             [](ServiceOperator& service, const std::string&, bool on) { service.SetOffline(on); },
+                             "system_NetworkError"},
+        FirstNicknameFailure{"EndedSignIn",
+                             [](ServiceOperator& service, const std::string&, bool on) {
+                                 if (on) service.ExpireTokens();
+                             },
+                             "system_SignInRenewed"},
+        FirstNicknameFailure{"Block",
+                             [](ServiceOperator& service, const std::string& player, bool on) {
+                                 on ? service.Block(player, "cheating") : service.Unblock(player);
+                             },
+                             nullptr, "Account blocked"},
+        FirstNicknameFailure{"Maintenance",
+                             [](ServiceOperator& service, const std::string&, bool on) { service.SetMaintenance(on); },
+                             nullptr, "Maintenance"}),
+    [](const auto& failure) { return std::string(failure.param.name); });
+
 TEST_F(StartUpTest, ANewAccountGetsPastAFailureAtEachStepThatOnlyItTakes) {
     for (const Op step : {Op::GuestSignIn, Op::UpdateCountry, Op::InsertRow, Op::UpdateNickname, Op::ChartContents})
         Operator().FailCall(step, 500);
@@ -166,7 +254,7 @@ TEST_F(StartUpTest, ANewAccountGetsPastAFailureAtEachStepThatOnlyItTakes) {
     Tap("Guest");
     SendNickname(*this, "Ember");
     Settle();
-    EXPECT_THAT(TakeMessages(), IsEmpty());
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_RequestRefused"));
     Tap("NicknamePopup/Ok");
     Wait(1);
     Tap("Guest");

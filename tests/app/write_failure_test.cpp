@@ -4,6 +4,7 @@
 #include "backend/tables/back_end_table_manager.h"
 #include "engine/text/localized_text.h"
 #include "lobby/system/network_error_popup.h"
+#include "services/client/back_end_client.h"
 #include "services/platform/games_service.h"
 #include "support/game_test.h"
 
@@ -104,6 +105,15 @@ TEST_F(WriteFailureTest, ARequestRefusedUntilANewSignInGoesTheWayOfAFailedSave) 
              Tap("AccountPopup/Delete");
          },
          [&] { Tap("DeletePopup/Confirm"); }, [&] { return World::Current().SceneName() == "Splash"; }},
+        {"a nickname's change",
+         [&] {
+             Tap("CurrencyBar/Profile");
+             WaitForPopup("NicknamePopup");
+             Tap("NicknamePopup/InputField");
+             Type("Ember");
+         },
+         [&] { Tap("NicknamePopup/Change"); },
+         [&] { return Get<BackEndClient>().UserNickName() == "Ember" && StoredRow("consumable")["dia"] == "0"; }},
     };
     struct Refusal {
         const char* name;
@@ -113,7 +123,11 @@ TEST_F(WriteFailureTest, ARequestRefusedUntilANewSignInGoesTheWayOfAFailedSave) 
     };
     const std::vector<Refusal> refusals = {
         {"an ended sign-in", [&](bool) { Operator().ExpireTokens(); }, nullptr},
-        {"a block", [&](bool on) { on ? Operator().Block(kNickname, "cheating") : Operator().Unblock(kNickname); },
+        {"a block",
+         [&](bool on) {
+             const std::string player = Get<BackEndClient>().UserNickName();
+             on ? Operator().Block(player, "cheating") : Operator().Unblock(player);
+         },
          "Account blocked"},
         {"maintenance", [&](bool on) { Operator().SetMaintenance(on); }, "Maintenance"},
     };
@@ -144,6 +158,7 @@ TEST_F(WriteFailureTest, ARequestRefusedUntilANewSignInGoesTheWayOfAFailedSave) 
             Tap("NetworkErrorPopup/Retry");
             WaitForArrival("MainScene");
             request.open();
+            EXPECT_FALSE(request.isDone()) << "nothing of it was saved";
             request.send();
             Settle();
             Wait(1);

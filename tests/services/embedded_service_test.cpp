@@ -93,7 +93,7 @@ TEST_F(EmbeddedService, ATransactionThatFailsAtAnyStepChangesNothing) {
 }
 
 TEST_F(EmbeddedService, TokenAndGuestCredentialSurviveARestartButNeverReachTheServiceFile) {
-    alice.Ask(&Client::UpdateNickname, "Alice");
+    alice.Ask(&Client::UpdateNickname, "Alice", std::vector<TransactionValue>{});
     TestDevice restarted(file, {folder / "alice.db"});
     const BackEndAnswer answer = restarted.Ask(&Client::LoginWithStoredToken);
     EXPECT_EQ(answer.status, 201);
@@ -144,7 +144,7 @@ TEST_F(EmbeddedService, AnIdentityLinksToOneAccountAndSignsInToItFromAnyDevice) 
 
 TEST_F(EmbeddedService, WithdrawalLeavesNothingAndTheNextSignInIsANewAccount) {
     const std::string id = alice.Id();
-    alice.Ask(&Client::UpdateNickname, "Alice");
+    alice.Ask(&Client::UpdateNickname, "Alice", std::vector<TransactionValue>{});
     Submit(alice, alice.Insert("ranking", Json::object()), 10);
     EXPECT_TRUE(alice.Ask(&Client::WithdrawAccount).IsSuccess());
     for (const char* query : {"SELECT * FROM sessions WHERE player = ?", "SELECT * FROM playerRows WHERE player = ?",
@@ -154,16 +154,34 @@ TEST_F(EmbeddedService, WithdrawalLeavesNothingAndTheNextSignInIsANewAccount) {
     alice.SignIn();
     EXPECT_NE(alice.Id(), id);
     EXPECT_EQ(alice.UserNickName(), "");
-    EXPECT_TRUE(bob.Ask(&Client::UpdateNickname, "Alice").IsSuccess());
+    EXPECT_TRUE(bob.Ask(&Client::UpdateNickname, "Alice", std::vector<TransactionValue>{}).IsSuccess());
 }
 
 TEST_F(EmbeddedService, NicknamesAreCheckedAndUnique) {
-    alice.Ask(&Client::UpdateNickname, "Alice");
+    alice.Ask(&Client::UpdateNickname, "Alice", std::vector<TransactionValue>{});
     const std::pair<std::string, int> cases[] = {{"", 400},      {"a", 400},       {"thirteen_long", 400},
                                                  {"a b", 400},   {"ab🙂", 400},  {"\xff\xfe", 400},
                                                  {"aLICE", 409}, {"등지기_7", 200}};
-    for (const auto& [name, status] : cases) EXPECT_EQ(bob.Ask(&Client::UpdateNickname, name).status, status) << name;
+    for (const auto& [name, status] : cases)
+        EXPECT_EQ(bob.Ask(&Client::UpdateNickname, name, std::vector<TransactionValue>{}).status, status) << name;
     EXPECT_EQ(bob.UserNickName(), "등지기_7");
+}
+
+TEST_F(EmbeddedService, ANicknameIsTakenWithTheRowsThatPayForItOrNotAtAll) {
+    alice.Ask(&Client::UpdateNickname, "Alice", std::vector<TransactionValue>{});
+    const std::string purse = bob.Insert("consumable", {{"dia", "1000"}});
+    const auto rename = [&](const std::string& name, const std::string& rowId) {
+        return bob.Ask(&Client::UpdateNickname, name,
+                       std::vector<TransactionValue>{{"consumable", rowId, {{"dia", "0"}}}});
+    };
+    EXPECT_EQ(rename("Alice", purse).status, 409);
+    EXPECT_EQ(rename("Bob", "elsewhere").status, 404);
+    EXPECT_TRUE(bob.GetUserInfo().value["row"]["nickname"].is_null());
+    EXPECT_EQ(bob.Row("consumable"), (Json{{"dia", "1000"}}));
+
+    EXPECT_TRUE(rename("Bob", purse).IsSuccess());
+    EXPECT_EQ(bob.UserNickName(), "Bob");
+    EXPECT_EQ(bob.Row("consumable"), (Json{{"dia", "0"}}));
 }
 
 TEST_F(EmbeddedService, MailIsClaimedOnceAcrossDevicesAndExpires) {
@@ -197,7 +215,7 @@ TEST_F(EmbeddedService, MailIsClaimedOnceAcrossDevicesAndExpires) {
 }
 
 TEST_F(EmbeddedService, TheEarlierScoreWinsATieAndZeroHasNoEntry) {
-    alice.Ask(&Client::UpdateNickname, "Alice");
+    alice.Ask(&Client::UpdateNickname, "Alice", std::vector<TransactionValue>{});
     const std::string aliceRow = alice.Insert("ranking", Json::object()),
                       bobRow = bob.Insert("ranking", Json::object());
     Submit(alice, aliceRow, 0);

@@ -167,7 +167,7 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
                    std::vector<TransactionValue>{{"consumable", r.purse, {{"gold", 70}}},
                                                  {"player", r.playerRow, {{"level", 2}}}});
              r.Ask(&BackEndClient::ReceivePostItem, r.mail, r.Grant(120));
-             r.Ask(&BackEndClient::UpdateNickname, std::string("Lamplighter"));
+             r.Ask(&BackEndClient::UpdateNickname, std::string("Lamplighter"), std::vector<TransactionValue>{});
              r.Ask(&BackEndClient::UpdateCountryCode, std::string("KR"));
              r.Ask(&BackEndClient::UpdateUserScore, r.ranking,
                    TransactionValue{"ranking", r.rankingRow, {{"rankingValue", 30}}});
@@ -216,7 +216,7 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
              r.Ask(&BackEndClient::ReceivePostItem, r.mail, r.Grant(200));
              r.Ask(&BackEndClient::UpdateRow, "player", std::string("another row"), Json{{"level", 9}});
              r.Ask(&BackEndClient::InsertRow, "player", Json{{"level", 9}});
-             r.Ask(&BackEndClient::UpdateNickname, std::string("Rival"));
+             r.Ask(&BackEndClient::UpdateNickname, std::string("Rival"), std::vector<TransactionValue>{});
          }},
         {"writes refused by the operator's faults, and an account ended",
          [](Round& r) {

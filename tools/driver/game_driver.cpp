@@ -53,7 +53,7 @@ void GameDriver::SignIn(const std::string& nickname) {
     Await(chains.LoginProcess(std::max(auth.LastLoginType(), LoginType::Guest)), "the sign-in");
     if (Get<BackEndClient>().UserNickName().empty()) {
         const Reply reply("the nickname was refused");
-        Get<BackEndClient>().UpdateNickname(nickname, reply);
+        Get<BackEndClient>().UpdateNickname(nickname, {}, reply);
         Await(reply, "the nickname");
     }
     Await(chains.ChangeToMainSceneProcess(), "the loading");

@@ -182,6 +182,24 @@ BackEndTableManager::Checkpoint BackEndTableManager::SaveCheckpoint() const {
 
 Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
                                                           const Checkpoint& before) {
+    return SendWithTransaction(
+        [this, postInDate](const std::vector<TransactionValue>& values, const Reply& reply) {
+            _client->ReceivePostItem(postInDate, values, reply);
+        },
+        failure, before);
+}
+
+Promise<> BackEndTableManager::ChangeNicknameWithTransaction(const std::string& nickname, const std::string& failure,
+                                                             const Checkpoint& before) {
+    return SendWithTransaction(
+        [this, nickname](const std::vector<TransactionValue>& values, const Reply& reply) {
+            _client->UpdateNickname(nickname, values, reply);
+        },
+        failure, before);
+}
+
+Promise<> BackEndTableManager::SendWithTransaction(const Sender& send, const std::string& failure,
+                                                   const Checkpoint& before) {
     // Taken now, so that a refusal leaves alone what changes while the claim is on its way.
     const OrderedMap<std::string, Change> changed = ChangedSince(before);
     if (_held) {
@@ -193,7 +211,7 @@ Promise<> BackEndTableManager::ReceivePostWithTransaction(const std::string& pos
     const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
     _held.emplace();
     const Reply reply;
-    _client->ReceivePostItem(postInDate, values, reply);
+    send(values, reply);
     return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
         // A load that began after the claim was sent has replaced the models already, and ended the wait.
         if (answer.IsSuccess()) {

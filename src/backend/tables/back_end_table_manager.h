@@ -15,6 +15,8 @@
 
 namespace ww {
 
+class Reply;
+
 /// Moves the eight row models to and from their tables. A failed write is never sent again: its hook leads back to the
 /// start-up screen, whose reload drops what was not written.
 class BackEndTableManager final : public Service {
@@ -67,6 +69,11 @@ public:
     /// refusal sends none of them, and a load rejects them all. A second claim in the meantime is refused at once.
     Promise<> ReceivePostWithTransaction(const std::string& postInDate, const std::string& failure,
                                          const Checkpoint& before);
+    /// Changes the player's nickname and sends all that is gathered with it, as `ReceivePostWithTransaction` claims a
+    /// mail: the service takes both or neither, a refusal puts back what changed since `before`, and every other write
+    /// waits for the answer.
+    Promise<> ChangeNicknameWithTransaction(const std::string& nickname, const std::string& failure,
+                                            const Checkpoint& before);
     /// Puts back what changed since `before`, as a refused claim does, for a claim that is not sent at all.
     void ReturnTo(const Checkpoint& before) { Undo(ChangedSince(before), before); }
 
@@ -113,7 +120,12 @@ private:
         Promise<> settled;
     };
 
+    /// Sends the request that carries the gathered updates, with its completion.
+    using Sender = std::function<void(const std::vector<TransactionValue>& values, const Reply& reply)>;
+
     std::vector<Param> Rows() const;
+    /// The road of a claim, for any request that writes the gathered updates with it.
+    Promise<> SendWithTransaction(const Sender& send, const std::string& failure, const Checkpoint& before);
     OrderedMap<std::string, Change> ChangedSince(const Checkpoint& before) const;
     void Undo(const OrderedMap<std::string, Change>& changed, const Checkpoint& before);
     Promise<> SendUpdate(const std::string& tableName, const Param& param, int triedCount, bool isIgnoreQuit);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/async/promise.h"
 #include "foundation/popups/popup_base2.h"
 
 namespace ww {
 
 class AttributionService;
+class BackEndAuthManager;
 class BackEndClient;
 class BackEndTableManager;
 class ConsumableModel;
@@ -12,10 +14,9 @@ class InputField;
 class LocalizedText;
 class SignInFlow;
 class Text;
-struct BackEndAnswer;
 
-/// Asks for a nickname. The first is free and cannot be skipped; a change costs diamonds, which are taken once the back
-/// end has accepted the name.
+/// Asks for a nickname. The first is free and cannot be skipped; a change costs diamonds, which the back end takes with
+/// the name, or not at all.
 class NicknamePopup final : public PopupBase2 {
 public:
     void Describe(Schema& schema) override;
@@ -26,16 +27,20 @@ public:
 private:
     void OnEditedString(const std::string& text);
     void OnPressedOkButton();
-    void OnAnswer(const BackEndAnswer& answer);
+    Promise<> Create(const std::string& nickname);
+    Promise<> Change(const std::string& nickname);
+    void SetWaiting(bool waiting);
     void OnCreated();
     void OnChanged();
-    void OnRefused(int refusal);
+    void OnRefused(const std::exception& error);
+    void SignInAnew(const std::exception& error);
 
     Ref<LocalizedText> _descTextEvent;
     Ref<InputField> _nicknameInputField;
     Ref<Text> _diaCost;
     Ref<Object> _okButtonObject, _changeButtonObject, _closeButton;
     Inject<AttributionService> _attributionService;
+    Inject<BackEndAuthManager> _auth;
     Inject<BackEndClient> _client;
     Inject<BackEndTableManager> _tables;
     Inject<ConsumableModel> _consumable;

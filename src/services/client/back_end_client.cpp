@@ -141,8 +141,9 @@ void BackEndClient::UpdateCountryCode(const std::string& country, Completion don
     Send(Op::UpdateCountry, {{"country", country}}, std::move(done));
 }
 
-void BackEndClient::UpdateNickname(const std::string& nickname, Completion done) {
-    Send(Op::UpdateNickname, {{"nickname", nickname}}, KeepingNickname(std::move(done)));
+void BackEndClient::UpdateNickname(const std::string& nickname, const std::vector<TransactionValue>& values,
+                                   Completion done) {
+    Send(Op::UpdateNickname, {{"nickname", nickname}, {"updates", Updates(values)}}, KeepingNickname(std::move(done)));
 }
 
 void BackEndClient::GetServerTime(Completion done) {

@@ -101,7 +101,8 @@ public:
     void UpdateCountryCode(const std::string& country, Completion done);
     /// Empty until the signed-in player has chosen one.
     const std::string& UserNickName() const { return _nickname; }
-    void UpdateNickname(const std::string& nickname, Completion done);
+    /// Writes the rows with the new nickname, in one step: the service does both or neither.
+    void UpdateNickname(const std::string& nickname, const std::vector<TransactionValue>& values, Completion done);
 
     // These two need no sign-in.
     void GetServerTime(Completion done);

@@ -129,6 +129,8 @@ BackEndAnswer UpdateNickname(const Call& call) {
     if (call.db.QueryOne("SELECT id FROM players WHERE nickname = ?", nickname))
         Refuse(status::kConflict, "the nickname is taken");
     call.db.Execute("UPDATE players SET nickname = ? WHERE id = ?", nickname, call.player);
+    // What the change costs is written with it, so that the player gets the name and pays, or neither.
+    ApplyUpdates(call, call.request.arguments.value("updates", Json::array()), 0);
     return BackEndAnswer::Success({{"nickname", nickname}});
 }
 

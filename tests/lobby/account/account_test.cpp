@@ -15,46 +15,78 @@ using testing::IsEmpty;
 
 class NicknameChangeTest : public GameTest {
 protected:
-    void ChangeTo(std::string_view nickname, int dia) {
+    void ChangeTo(std::string_view nickname, int dia, const std::function<void()>& beforeSending = {}) {
         SignIn();
         Get<ConsumableModel>().dia = dia;
         EnterLobby();
         Tap("CurrencyBar/Profile");
+        if (beforeSending) beforeSending();
         SendNickname(*this, nickname, "Change");
     }
     const std::string& Nickname() { return Get<BackEndClient>().UserNickName(); }
+    /// What the player finds at the next start.
+    void ExpectReloadToShow(const std::string& nickname, int dia) {
+        Restart();
+        EnterLobby();
+        EXPECT_EQ(Nickname(), nickname);
+        EXPECT_EQ(Get<ConsumableModel>().dia.Value(), dia);
+    }
 };
 
-TEST_F(NicknameChangeTest, CostsItsDiamondsOnlyOnceTheNameIsAccepted) {
-    Get<BackEndClient>().SetLatency(5);
-    ChangeTo("Ember", 1000);
+TEST_F(NicknameChangeTest, TakesItsDiamondsWithTheNameAndOnlyOnceHoweverOftenItIsPressed) {
+    Get<BackEndClient>().SetLatency(30);
+    ChangeTo("Ember", 1500);
     EXPECT_TRUE(TryFind("LoadingView"));
-    EXPECT_EQ(Get<ConsumableModel>().dia.Value(), 1000);
-    Wait(1);
+    const Vec2 change = Find("NicknamePopup/Change").Position(), close = Find("NicknamePopup/Close").Position();
+    TapAt(change);
+    TapAt(close);
+    Back();
+    EXPECT_THAT(OpenPopups(), ElementsAre("NicknamePopup"));
+    EXPECT_EQ(Nickname(), kNickname);
+    Settle();
     EXPECT_EQ(Nickname(), "Ember");
-    EXPECT_EQ(StoredRow("consumable")["dia"], "0");
+    EXPECT_EQ(StoredRow("consumable")["dia"], "500");
     EXPECT_FALSE(TryFind("LoadingView"));
     EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    ExpectReloadToShow("Ember", 500);
+}
+
+TEST_F(NicknameChangeTest, ARowWriteThatFailsCannotLeaveTheNameUnpaid) {
+    ChangeTo("Ember", 1000, [&] { Operator().FailCall(BackEndOperation::UpdateRow, 500); });
+    Wait(1);
+    const bool renamed = Nickname() == "Ember";
+    ExpectReloadToShow(renamed ? "Ember" : kNickname, renamed ? 0 : 1000);
 }
 
 TEST_F(NicknameChangeTest, ARefusalSaysWhyCostsNothingAndLeavesThePopupOpen) {
-    for (const auto& [name, dia, message] : {std::tuple("Ember", 999, "system_NotEnoughDia"),
-                                             {"no way!", 1000, "system_ImpossibleNickname"},
-                                             {kNickname, 1000, "system_OverlapNickname"}}) {
-        ChangeTo(name, dia);
+    struct Case {
+        std::string nickname;
+        int dia;
+        std::function<void()> fail;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Ember", 999, {}, "system_NotEnoughDia"},
+        {"no way!", 1000, {}, "system_ImpossibleNickname"},
+        {kNickname, 1000, {}, "system_OverlapNickname"},
+        {"Ember", 1000, [&] { Operator().FailCall(BackEndOperation::UpdateNickname, 500); }, "system_RequestRefused"},
+        {"Ember", 1000, [&] { Operator().SetOffline(true); }, "system_NetworkError"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.message);
+        Restart();
+        ChangeTo(test.nickname, test.dia, test.fail);
         Wait(1);
-        EXPECT_THAT(TakeMessages(), ElementsAre(message));
+        EXPECT_THAT(TakeMessages(), ElementsAre(test.message));
+        // Without a network the connectivity notice comes on top.
+        EXPECT_EQ(OpenPopups().front(), "NicknamePopup");
+        EXPECT_FALSE(TryFind("LoadingView"));
         EXPECT_EQ(Nickname(), kNickname);
-        EXPECT_EQ(Get<ConsumableModel>().dia.Value(), dia);
-        Tap("NicknamePopup/Close");
+        EXPECT_EQ(Get<ConsumableModel>().dia.Value(), test.dia);
+        Operator().SetOffline(false);
+        ExpectReloadToShow(kNickname, test.dia);
     }
-}
-
-TEST_F(NicknameChangeTest, AFailedPaymentLeavesTheErrorPopupWithinReach) {
-    ChangeTo("Ember", 1000);
-    Operator().FailCall(BackEndOperation::UpdateRow, 500);
-    Tap("NetworkErrorPopup/Retry");
-    WaitForScene("Splash", 0.1f);
 }
 
 TEST_F(GameTest, TheFirstNicknameIsSentOnceAndCannotBeSkipped) {

@@ -25,8 +25,15 @@ WW_TOUR(FirstStart) {
     tour.Type("x");
     tour.Tap("NicknamePopup/Ok");
     tour.Shot("nickname_refused");
+    tour.Operator().ExpireTokens();
+    tour.Tap("NicknamePopup/Ok");
+    tour.Shot("nickname_sign_in_renewed");
+    tour.WaitForPopup("NicknamePopup");
     tour.Tap("NicknamePopup/InputField");
     tour.Type("Keeper");
+    tour.Operator().FailCall(BackEndOperation::UpdateNickname, 500);
+    tour.Tap("NicknamePopup/Ok");
+    tour.Shot("nickname_server_refused");
     tour.Tap("NicknamePopup/Ok");
     tour.WaitForScene("MainScene");
     tour.Shot("fader", 0);
