@@ -97,7 +97,7 @@ Promise<> StartUpChains::CheckVersion() {
     if (*app >= *server || latest.type != kRequiredUpdate) return Promise<>::Resolved();
 
     updateRequired.Invoke();
-    return Promise<>::Rejected(Error(fmt::format("version {} is required", latest.version)));
+    return Promise<>::Rejected(UpdateRequired(fmt::format("version {} is required", latest.version)));
 }
 
 std::function<void()> StartUpChains::Report(float progress) {

@@ -15,6 +15,11 @@ class BackEndUtilManager;
 /// error of its first step that fails.
 class StartUpChains final : public Service {
 public:
+    /// What `CheckVersion` rejects with when the back end requires a newer app.
+    struct UpdateRequired : Error {
+        using Error::Error;
+    };
+
     /// Signs in, sets the clock, checks the version and loads the player's tables.
     Promise<> LoginProcess(LoginType kind);
     /// Loads the eight rows, and creates those that are missing.

@@ -50,4 +50,19 @@ WW_TOUR(RefusedStarts) {
     tour.Shot("maintenance");
 }
 
+WW_TOUR(FailedSignIns) {
+    const auto startAgain = [&](std::string_view picture) {
+        tour.Get<BackEndAuthManager>().GoSplash(LogoutType::Retrying);
+        tour.Step();
+        tour.WaitFor("Guest");
+        tour.Shot(picture);
+    };
+    tour.SignIn();
+    tour.Operator().SetOffline(true);
+    startAgain("title_unreachable");
+    tour.Operator().SetOffline(false);
+    tour.Operator().FailCall(BackEndOperation::TokenSignIn, 500);
+    startAgain("title_refused");
+}
+
 }  // namespace ww::sim
