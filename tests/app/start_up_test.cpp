@@ -352,6 +352,38 @@ TEST_F(StartUpTest, SwitchingThePictureStartsNoSecondChain) {
     EXPECT_EQ(chainCount, 2);
 }
 
+class OneSignInTest : public StartUpTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OneSignInTest, PressesWhileASlowSignInRunsStartNoOtherAndNoTablesLoadUnderTheLobby) {
+    const bool isRefused = GetParam();
+    if (isRefused) Operator().FailCall(Op::UserInfo, 500);
+    Operator().SetLatency(std::chrono::milliseconds(300));
+    int chains = 0, reloads = 0;
+    Tracked listener;
+    Get<StartUpChains>().progressed.Subscribe(&listener, [&](float progress) { chains += progress == 0; });
+    Start();
+    Tap("Guest");
+    Tap("GuestLoginPopup/Agree");
+    WaitForPopup("TermsPopup");
+    for (const char* path : {"Terms/Checkbox", "Privacy/Checkbox", "TermsPopup/Agree", "TermsPopup/Agree"}) Tap(path);
+    if (isRefused) {
+        EXPECT_THAT(Buttons(), ElementsAre("Guest"));
+        Tap("Guest");
+        EXPECT_THAT(TakeMessages(), ElementsAre("system_SignInRefused"));
+    }
+    SendNickname(*this, "Ember");
+    WaitForArrival("MainScene");
+    Get<BackEndTableManager>().OnReload.Subscribe(&listener, [&] { ++reloads; });
+    Wait(3);
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(chains, isRefused ? 3 : 2) << "each sign-in and the loading";
+    EXPECT_EQ(Operator().Players().size(), 1);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, OneSignInTest, testing::Bool(),
+                         [](const auto& refused) { return refused.param ? "FirstRefused" : "Through"; });
+
 TEST_F(StartUpTest, ArrivingSignedInReloadsTheTablesOnlyAfterAFailedWrite) {
     BeReturningPlayer();
     SignIn();

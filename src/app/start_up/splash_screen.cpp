@@ -76,6 +76,8 @@ void SplashScreen::LoginAndChangeToMainScene() {
 }
 
 void SplashScreen::RestartLogin() {
+    // One sign-in at a time: a second would load the tables again under the lobby that the first one opens.
+    if (_chains->IsRunning()) return;
     _loginRoutine.Stop();
     _loginRoutine = StartRoutine(LoginRoutine());
 }
