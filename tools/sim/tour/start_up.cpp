@@ -57,6 +57,14 @@ WW_TOUR(FailedSignIns) {
         tour.WaitFor("Guest");
         tour.Shot(picture);
     };
+    Device::Get().platform = Platform::Android;
+    tour.Start();
+    tour.Tap("GooglePlay");
+    for (const char* path : {"Terms/Checkbox", "Privacy/Checkbox", "TermsPopup/Agree", "PlatformSheets/SignIn/Cancel"})
+        tour.Tap(path);
+    tour.WaitFor("GooglePlay");
+    tour.Shot("title_platform_cancelled");
+
     tour.SignIn();
     tour.Operator().SetOffline(true);
     startAgain("title_unreachable");
