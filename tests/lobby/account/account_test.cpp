@@ -188,8 +188,8 @@ TEST_F(AccountTest, ALinkThatFailsLeavesTheDeviceOnTheGuestsAccount) {
     struct Case {
         const char* failure;
         std::function<void(bool)> fail;
-        /// What the lobby says; nothing when the failure leads to the title screen.
-        const char* message;
+        /// What the lobby says, or else the popup that the failure leads to.
+        const char *message, *popup;
     };
     const auto status = [this](int code) {
         return [=, this](bool on) {
@@ -197,12 +197,17 @@ TEST_F(AccountTest, ALinkThatFailsLeavesTheDeviceOnTheGuestsAccount) {
         };
     };
     const std::vector<Case> cases = {
-        {"a 400", status(400), "system_LoginFail"},
-        {"a 500", status(500), "system_LoginFail"},
-        {"no answer", [&](bool on) { Operator().SetOffline(on); }, "system_NetworkError"},
+        {"a 400", status(400), "system_LoginFail", nullptr},
+        {"a 500", status(500), "system_LoginFail", nullptr},
+        {"no answer", [&](bool on) { Operator().SetOffline(on); }, "system_NetworkError", nullptr},
+        {"an ended sign-in",
+         [&](bool on) {
+             if (on) Operator().ExpireTokens();
+         },
+         nullptr, "NetworkErrorPopup"},
         {"a block", [&](bool on) { on ? Operator().Block(kNickname, "cheating") : Operator().Unblock(kNickname); },
-         nullptr},
-        {"maintenance", [&](bool on) { Operator().SetMaintenance(on); }, nullptr},
+         nullptr, "LoginFailPopup"},
+        {"maintenance", [&](bool on) { Operator().SetMaintenance(on); }, nullptr, "LoginFailPopup"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.failure);
@@ -216,7 +221,7 @@ TEST_F(AccountTest, ALinkThatFailsLeavesTheDeviceOnTheGuestsAccount) {
             EXPECT_THAT(TakeMessages(), ElementsAre(test.message));
             ExpectLinked(false);
         } else {
-            WaitForPopup("LoginFailPopup");
+            WaitForPopup(test.popup);
         }
         test.fail(false);
         EXPECT_EQ(Get<BackEndAuthManager>().LastLoginType(), LoginType::Guest);
