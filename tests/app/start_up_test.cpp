@@ -142,6 +142,7 @@ TEST_P(FailingStepTest, EndsAtTheButtonsAndTheRetryRunsEveryStepThatIsOwed) {
     Start();
     EXPECT_THAT(Buttons(), ElementsAre("Guest"));
     EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_SignInRefused"));
 
     Tap("Guest");
     ExpectLobbyOnTheSave();
@@ -247,10 +248,12 @@ TEST_F(StartUpTest, ANewAccountGetsPastAFailureAtEachStepThatOnlyItTakes) {
     Start();
     SignUpAsGuest(*this);
     Wait(1);
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_SignInRefused"));
     Tap("Guest");
     Tap("GuestLoginPopup/Agree");
     Tap("TermsPopup/Agree");
     Wait(1);
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_SignInRefused"));
     Tap("Guest");
     SendNickname(*this, "Ember");
     Settle();
@@ -270,10 +273,63 @@ TEST_F(StartUpTest, WithoutANetworkItGivesUpAfterTwoSecondsAndWorksOnceItIsBack)
     Wait(1.8f);
     EXPECT_TRUE(TryFind("LoadingBar"));
     WaitFor("Guest", 0.6f);
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_NetworkError"));
 
     Operator().SetOffline(false);
     SignUpAsGuest(*this);
     ExpectLobbyOnTheSave();
+}
+
+TEST_F(StartUpTest, APressThatMeetsNoAnswerOrARefusalSaysWhichAndKeepsTheButtons) {
+    struct Case {
+        const char* fault;
+        std::function<void()> apply, lift;
+        const char* message;
+    };
+    const auto fail = [this](Op step, int status) { return [=, this] { Operator().FailCall(step, status, 1, 2); }; };
+    const auto offline = [this](bool on) { return [=, this] { Operator().SetOffline(on); }; };
+    const std::vector<Case> cases = {
+        {"offline", offline(true), offline(false), "system_NetworkError"},
+        {"a 500 to the sign-in", fail(Op::TokenSignIn, 500), [] {}, "system_SignInRefused"},
+        {"a 400 to the user's record", fail(Op::UserInfo, 400), [] {}, "system_SignInRefused"},
+        {"an ended sign-in while loading", fail(Op::RankingList, 401), [] {}, "system_SignInRefused"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fault);
+        BeReturningPlayer();
+        test.apply();
+        Start();
+        EXPECT_THAT(Buttons(), ElementsAre("Guest"));
+        EXPECT_THAT(TakeMessages(), ElementsAre(test.message)) << "the sign-in by itself";
+        Tap("Guest");
+        EXPECT_THAT(Buttons(), ElementsAre("Guest"));
+        EXPECT_THAT(TakeMessages(), ElementsAre(test.message)) << "the press";
+        test.lift();
+        Tap("Guest");
+        ExpectLobbyOnTheSave();
+    }
+}
+
+TEST_F(StartUpTest, TheTitleTellsAFailedSignInInEitherLanguage) {
+    struct Case {
+        const char* language;
+        bool isOffline;
+        const char* words;
+    };
+    for (const Case& test : {Case{"en", true, "The server could not be reached. Please check your connection."},
+                             Case{"en", false, "The server refused the sign-in."},
+                             Case{"ko", true, "서버에 연결하지 못했습니다. 네트워크를 확인해 주세요."},
+                             Case{"ko", false, "서버가 로그인을 거부했습니다."}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", test.language, test.isOffline ? "offline" : "refused"));
+        BeReturningPlayer();
+        Preferences::SetString("lang", test.language);
+        Operator().SetOffline(test.isOffline);
+        if (!test.isOffline) Operator().FailCall(Op::TokenSignIn, 500);
+        Start();
+        WaitFor("Guest");
+        EXPECT_EQ(Read("SystemPopup"), test.words);
+        Operator().SetOffline(false);
+    }
 }
 
 TEST_F(StartUpTest, AGuestWhoseTokenHasExpiredKeepsTheAccount) {
@@ -304,6 +360,7 @@ TEST_F(StartUpTest, MaintenanceAndABlockAreExplainedAndEndTheProgram) {
     WaitForPopup("LoginFailPopup");
     EXPECT_EQ(Read("LoginFailPopup/Ribbon"), "Account blocked");
     EXPECT_EQ(Read("LoginFailPopup/Reason"), "cheating");
+    EXPECT_THAT(TakeMessages(), IsEmpty()) << "the notice says it";
     Tap("LoginFailPopup/Quit");
     EXPECT_TRUE(Device::Get().QuitRequested());
 
@@ -314,6 +371,7 @@ TEST_F(StartUpTest, MaintenanceAndABlockAreExplainedAndEndTheProgram) {
     WaitForPopup("LoginFailPopup");
     EXPECT_EQ(Read("LoginFailPopup/Ribbon"), "Maintenance");
     EXPECT_FALSE(TryFind("LoginFailPopup/Reason"));
+    EXPECT_THAT(TakeMessages(), IsEmpty());
 
     Operator().SetMaintenance(false);
     Operator().FailCall(Op::UserInfo, 403);
@@ -321,6 +379,7 @@ TEST_F(StartUpTest, MaintenanceAndABlockAreExplainedAndEndTheProgram) {
     WaitFor("Guest");
     Wait(1);
     EXPECT_THAT(OpenPopups(), IsEmpty()) << "once signed in, a 403 is no block";
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_SignInRefused"));
 }
 
 TEST_F(StartUpTest, OnlyARequiredUpdateOrAnUnreadableVersionStopsIt) {
@@ -380,6 +439,38 @@ TEST_F(StartUpTest, SwitchingThePictureStartsNoSecondChain) {
     ExpectLobbyOnTheSave();
     EXPECT_EQ(chainCount, 2);
 }
+
+class OneSignInTest : public StartUpTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OneSignInTest, PressesWhileASlowSignInRunsStartNoOtherAndNoTablesLoadUnderTheLobby) {
+    const bool isRefused = GetParam();
+    if (isRefused) Operator().FailCall(Op::UserInfo, 500);
+    Operator().SetLatency(std::chrono::milliseconds(300));
+    int chains = 0, reloads = 0;
+    Tracked listener;
+    Get<StartUpChains>().progressed.Subscribe(&listener, [&](float progress) { chains += progress == 0; });
+    Start();
+    Tap("Guest");
+    Tap("GuestLoginPopup/Agree");
+    WaitForPopup("TermsPopup");
+    for (const char* path : {"Terms/Checkbox", "Privacy/Checkbox", "TermsPopup/Agree", "TermsPopup/Agree"}) Tap(path);
+    if (isRefused) {
+        EXPECT_THAT(Buttons(), ElementsAre("Guest"));
+        Tap("Guest");
+        EXPECT_THAT(TakeMessages(), ElementsAre("system_SignInRefused"));
+    }
+    SendNickname(*this, "Ember");
+    WaitForArrival("MainScene");
+    Get<BackEndTableManager>().OnReload.Subscribe(&listener, [&] { ++reloads; });
+    Wait(3);
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(chains, isRefused ? 3 : 2) << "each sign-in and the loading";
+    EXPECT_EQ(Operator().Players().size(), 1);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, OneSignInTest, testing::Bool(),
+                         [](const auto& refused) { return refused.param ? "FirstRefused" : "Through"; });
 
 TEST_F(StartUpTest, ArrivingSignedInReloadsTheTablesOnlyAfterAFailedWrite) {
     BeReturningPlayer();

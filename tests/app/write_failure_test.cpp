@@ -167,6 +167,23 @@ TEST_F(WriteFailureTest, ARequestRefusedUntilANewSignInGoesTheWayOfAFailedSave) 
     }
 }
 
+TEST_F(WriteFailureTest, AStartWhileTheRowsAreNotYetLoadedFailsAsARefusedWriteAndGivesTheEnergyBack) {
+    const int energy = Get<ConsumableModel>().energy.Value();
+    // The load of a second sign-in, whose answers have not yet come.
+    Operator().SetLatency(std::chrono::seconds(2));
+    Get<BackEndTableManager>().LoadAllTables();
+    Tap("BattleButton");
+    WaitForPopup("NetworkErrorPopup");
+    EXPECT_EQ(Get<ConsumableModel>().energy.Value(), energy);
+    EXPECT_EQ(World::Current().SceneName(), "MainScene");
+    Operator().SetLatency({});
+    Tap("NetworkErrorPopup/Retry");
+    ExpectToStartOverOnTheSave();
+    EXPECT_EQ(StoredRow("consumable")["energy"], std::to_string(energy));
+    Tap("BattleButton");
+    WaitForScene("V2");
+}
+
 TEST_F(WriteFailureTest, OneInABattleIsReportedByTheNextMainScene) {
     EnterBattle();
     Operator().FailCall(BackEndOperation::UpdateRow, 500);

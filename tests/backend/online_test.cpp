@@ -61,12 +61,15 @@ TEST_F(Account, AFailedLinkLeavesAGuestAGuest) {
 TEST_F(Account, ATakenIdentityLeadsToItsOwnAccountAndRows) {
     items->AddItemValueAndUpdate("item_exp", 77);
     Await(Link(0));
+    // As the account view does: the guest's credential leads to the platform's sign-in now.
+    client->DeleteGuestInfo();
     client->Logout();
     SignIn();
     EXPECT_EQ(player->exp.Value(), 0);
 
     EXPECT_EQ(Failure(Link(0)), "게스트->페더레이션 전환 실패");
-    ASSERT_EQ(auth->CurLoggedInType, LoginType::GooglePlay);
+    EXPECT_EQ(auth->CurLoggedInType, LoginType::Guest) << "until the player chooses to switch";
+    EXPECT_EQ(auth->LastLoginType(), LoginType::Guest);
     client->Logout();
     Await(auth->TryLogin(LoginType::GooglePlay));
     Reload();

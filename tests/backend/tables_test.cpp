@@ -118,6 +118,32 @@ TEST_F(Tables, AFailedOrMalformedLoadRejectsAndIsNotTakenForAnEmptyTable) {
               "일치하는 inDate가 없습니다. tableName: consumable");
 }
 
+TEST_F(Tables, AWriteForATableWithoutARowIsNotSentAndFailsAsARefusedOne) {
+    std::vector<int> heard;
+    tables->OnUpdateErrorAction.Subscribe(
+        this, [&](const std::exception&, int tries, const auto&) { heard.push_back(tries); });
+    // Until its answers come, the load has found no row.
+    const Promise<> load = WhenAll(tables->LoadAllTables());
+    QueueGold(1);
+    QueueStage(2);
+    const Promise<> transaction = tables->RunTransactionWrite();
+    const Promise<> update = tables->WriteColumns(TableNames::player, {PlayerParam::maxStage});
+    QueueGold(4);
+    for (const Promise<>& quiet : {tables->UpdateMyTable(TableNames::player, {{"maxStage", 3}}, 3, true),
+                                   tables->RunTransactionWrite(0, {}, true)})
+        EXPECT_TRUE(quiet.IsRejected());
+    EXPECT_THAT(heard, ElementsAre(1, 4)) << "the callers of quiet writes put the models back themselves";
+    EXPECT_EQ(tables->FailedTransaction().size(), 2);
+    EXPECT_TRUE(tables->HasWriteFailedSinceLoad());
+    EXPECT_EQ(Failure(transaction), "일치하는 inDate가 없습니다. tableName: consumable");
+    EXPECT_EQ(Failure(update), "일치하는 inDate가 없습니다. tableName: player");
+    Await(load);
+    EXPECT_TRUE(tables->RunTransactionWrite().IsResolved()) << "nothing of it waits";
+    Reload();
+    EXPECT_EQ(consumable->gold.Value(), startingGold);
+    EXPECT_EQ(player->maxStage, 0);
+}
+
 using FirstLoad = BackEndTest;
 
 TEST_F(FirstLoad, ASupersededLoadAddsNoInsertsAndAFailedInsertIsMadeUpFor) {

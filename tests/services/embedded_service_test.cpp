@@ -133,13 +133,16 @@ TEST_F(EmbeddedService, AnIdentityLinksToOneAccountAndSignsInToItFromAnyDevice) 
     };
     EXPECT_TRUE(link(alice, token).IsSuccess());
     EXPECT_EQ(link(bob, token).status, 409);
-    EXPECT_EQ(link(alice, token).errorCode, "BadParameterException");
-
+    EXPECT_TRUE(link(alice, token).IsSuccess()) << "asked again by a device that never heard the answer";
     const std::string other = secrets::IssueIdToken(secrets::NewSecret());
+    EXPECT_EQ(link(alice, other).status, 400);
+    EXPECT_EQ(alice.SignIn().status, 410) << "the guest's credential makes no new account";
+
     const std::string forged = token.substr(0, token.find('.')) + other.substr(other.find('.'));
     EXPECT_EQ(bob.Ask(&Client::FederatedLogin, forged, FederationType::Google).status, 401);
-    bob.Ask(&Client::FederatedLogin, token, FederationType::Google);
+    EXPECT_EQ(bob.Ask(&Client::FederatedLogin, token, FederationType::Google).value["federation"], "Google");
     EXPECT_EQ(bob.Id(), alice.Id());
+    EXPECT_EQ(bob.Ask(&Client::LoginWithStoredToken).value["federation"], "Google");
 }
 
 TEST_F(EmbeddedService, WithdrawalLeavesNothingAndTheNextSignInIsANewAccount) {

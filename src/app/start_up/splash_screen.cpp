@@ -3,7 +3,9 @@
 #include "app/start_up/splash_variant.h"
 #include "app/start_up/start_up_chains.h"
 #include "backend/ads/attribution_service.h"
+#include "backend/signals.h"
 #include "data/rogue_like_util.h"
+#include "engine/async/signal_bus.h"
 #include "engine/core/log.h"
 #include "foundation/ui/scene_changer.h"
 #include "lobby/account/login_fail_popup.h"
@@ -74,6 +76,8 @@ void SplashScreen::LoginAndChangeToMainScene() {
 }
 
 void SplashScreen::RestartLogin() {
+    // One sign-in at a time: a second would load the tables again under the lobby that the first one opens.
+    if (_chains->IsRunning()) return;
     _loginRoutine.Stop();
     _loginRoutine = StartRoutine(LoginRoutine());
 }
@@ -82,9 +86,10 @@ Routine SplashScreen::LoginRoutine() {
     SetLoginButtons(false);
     for (int attempt = 0; attempt < kInitAttempts && !_auth->TryInit(); ++attempt) co_await Seconds(kInitRetryDelay);
 
-    if (!_auth->IsInitialized())
+    if (!_auth->IsInitialized()) {
         SetLoginButtons(true);
-    else if (!_chains->IsSignedIn())
+        _signalBus->Fire(kNetworkErrorSignal);
+    } else if (!_chains->IsSignedIn())
         _chains->LoginProcess(KindToTry())
             .Then(this, &SplashScreen::OnSignedIn)
             .Catch(this, &SplashScreen::OnSignInFailed);
@@ -113,12 +118,22 @@ void SplashScreen::OnSignInFailed(const std::exception& error) {
     Log::Warning("signing in failed: {}", error.what());
     SetLoginButtons(true);
     const auto* refusal = dynamic_cast<const BackEndException*>(&error);
-    if (!refusal) return;
-    if (refusal->StatusCode == "401" && refusal->msg.find("serverStatus") != std::string::npos)
+    if (refusal && refusal->StatusCode == "401" && refusal->msg.find("serverStatus") != std::string::npos)
         _popupManager->ShowPopup<LoginFailPopup>().UpdateData(LoginFailType::Maintenance, "");
-    else if (refusal->StatusCode == "403" && _auth->CurLoggedInType == LoginType::None)
+    else if (refusal && refusal->StatusCode == "403" && _auth->CurLoggedInType == LoginType::None)
         _popupManager->ShowPopup<LoginFailPopup>().UpdateData(LoginFailType::Blocked, refusal->ErrorCode);
+    else
+        TellFailure(error);
     ForgetEndedSignIn(error);
+}
+
+void SplashScreen::TellFailure(const std::exception& error) {
+    // The update popup says it already.
+    if (dynamic_cast<const StartUpChains::UpdateRequired*>(&error)) return;
+    // Else the platform's sheet was cancelled, or the game itself could not go on.
+    const bool isAnswer = dynamic_cast<const BackEndException*>(&error) != nullptr;
+    _signalBus->Fire(isAnswer ? FailedRequestSignal(error, "system_SignInRefused")
+                              : SystemSignal{"system_SignInIncomplete"});
 }
 
 void SplashScreen::ForgetEndedSignIn(const std::exception& error) {
@@ -138,6 +153,7 @@ void SplashScreen::ChangeToMainSceneWithProgress() {
         .Catch(this, [this](const std::exception& error) {
             Log::Warning("loading failed: {}", error.what());
             SetLoginButtons(true);
+            TellFailure(error);
             ForgetEndedSignIn(error);
         });
 }

@@ -10,6 +10,7 @@ class AttributionService;
 class BackEndClient;
 class PopupManager2;
 class SceneChanger;
+class SignalBus;
 class SplashVariant;
 class StartUpChains;
 
@@ -33,6 +34,8 @@ private:
     bool HasNickname() const;
     void OnSignedIn();
     void OnSignInFailed(const std::exception& error);
+    /// That no answer came, or that the service refused.
+    void TellFailure(const std::exception& error);
     void ForgetEndedSignIn(const std::exception& error);
     void ReloadTablesAndGoOn();
     void ChangeToMainSceneWithProgress();
@@ -48,6 +51,7 @@ private:
     Inject<BackEndClient> _client;
     Inject<PopupManager2> _popupManager;
     Inject<SceneChanger> _sceneChanger;
+    Inject<SignalBus> _signalBus;
     Inject<StartUpChains> _chains;
 
     size_t _splashCount = 0;

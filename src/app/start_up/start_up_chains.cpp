@@ -34,6 +34,7 @@ std::optional<int> VersionNumber(std::string_view version) {
 Promise<> StartUpChains::LoginProcess(LoginType kind) {
     _hasCompletedLogin = false;
     progressed.Invoke(0);
+    ++_running;
     return _auth->TryLogin(kind)
         .Then(this, [this] { return _auth->TryGetUserInfo(); })
         .Then(this, Report(0.1f))
@@ -50,11 +51,13 @@ Promise<> StartUpChains::LoginProcess(LoginType kind) {
         .Then(this, Report(0.8f))
         .Then(this, [this] { return _util->CheckAndRequestATTracking(); })
         .Then(this, Report(1))
-        .Then(this, [this] { _hasCompletedLogin = true; });
+        .Then(this, [this] { _hasCompletedLogin = true; })
+        .Finally(this, &StartUpChains::Ended);
 }
 
 Promise<> StartUpChains::LoadTables() {
-    return ReadRows().Then(this, &StartUpChains::InsertMissingRows);
+    ++_running;
+    return ReadRows().Then(this, &StartUpChains::InsertMissingRows).Finally(this, &StartUpChains::Ended);
 }
 
 Promise<> StartUpChains::ReadRows() {
@@ -72,6 +75,7 @@ bool StartUpChains::AreTablesCurrent() const {
 
 Promise<> StartUpChains::ChangeToMainSceneProcess() {
     progressed.Invoke(0);
+    ++_running;
     return _ranking->InitRankingService()
         .Then(this, Report(0.1f))
         .Then(this, [this] { return _gacha->LoadAllProbabilityCards(); })
@@ -84,7 +88,8 @@ Promise<> StartUpChains::ChangeToMainSceneProcess() {
         .Then(this, [this] { return _atlases->LoadMainSceneAssets(); })
         .Then(this, Report(0.8f))
         .Then(this, &SkillData::DownloadAll)
-        .Then(this, Report(1));
+        .Then(this, Report(1))
+        .Finally(this, &StartUpChains::Ended);
 }
 
 Promise<> StartUpChains::CheckVersion() {
@@ -97,7 +102,7 @@ Promise<> StartUpChains::CheckVersion() {
     if (*app >= *server || latest.type != kRequiredUpdate) return Promise<>::Resolved();
 
     updateRequired.Invoke();
-    return Promise<>::Rejected(Error(fmt::format("version {} is required", latest.version)));
+    return Promise<>::Rejected(UpdateRequired(fmt::format("version {} is required", latest.version)));
 }
 
 std::function<void()> StartUpChains::Report(float progress) {

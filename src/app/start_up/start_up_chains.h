@@ -15,6 +15,11 @@ class BackEndUtilManager;
 /// error of its first step that fails.
 class StartUpChains final : public Service {
 public:
+    /// What `CheckVersion` rejects with when the back end requires a newer app.
+    struct UpdateRequired : Error {
+        using Error::Error;
+    };
+
     /// Signs in, sets the clock, checks the version and loads the player's tables.
     Promise<> LoginProcess(LoginType kind);
     /// Loads the eight rows, and creates those that are missing.
@@ -28,6 +33,8 @@ public:
     bool IsSignedIn() const { return _hasCompletedLogin && _auth->CurLoggedInType != LoginType::None; }
     /// Whether the models are known to agree with the player's rows.
     bool AreTablesCurrent() const;
+    /// Whether one of the three chains has not yet settled. It outlives the title screen that started it.
+    bool IsRunning() const { return _running > 0; }
 
     /// From 0 to 1 in each of the two long chains.
     Event<float> progressed;
@@ -37,6 +44,8 @@ public:
 private:
     /// A step that only reports.
     std::function<void()> Report(float progress);
+    /// Each chain counts itself from its start until it settles.
+    void Ended() { --_running; }
     Promise<> ReadRows();
     Promise<> InsertMissingRows();
 
@@ -49,6 +58,7 @@ private:
     Inject<BackEndUtilManager> _util;
     bool _hasCompletedLogin = false;
     bool _hasAllRows = false;
+    int _running = 0;
 };
 
 }  // namespace ww

@@ -27,6 +27,13 @@ bool SaysTokenIsVoid(const BackEndAnswer& answer) {
            answer.status == status::kGone;
 }
 
+/// The kind of account that a sign-in reached, as its answer says.
+LoginType KindOfAccount(const BackEndAnswer& answer) {
+    const std::string federation = answer.value.value("federation", "");
+    if (federation.empty()) return LoginType::Guest;
+    return federation == ToString(FederationType::Apple) ? LoginType::Apple : kLinkedKind;
+}
+
 }  // namespace
 
 LoginType PlatformLoginType() {
@@ -74,8 +81,10 @@ Promise<> BackEndAuthManager::TryLogin(LoginType type) {
     const Reply reply;
     _client->LoginWithStoredToken(reply);
     return reply.Then(this, [this, type](const BackEndAnswer& answer) {
+        // The kind of the account that the token reaches, whichever button was pressed: that is how the next start
+        // reaches it once the token has ended.
         if (answer.IsSuccess()) {
-            OnAccountReady(type);
+            OnAccountReady(KindOfAccount(answer));
             return Promise<>::Resolved();
         }
         if (!SaysTokenIsVoid(answer)) return Promise<>::Rejected(BackEndException("Backend Token Login Fail", answer));
@@ -87,9 +96,18 @@ Promise<> BackEndAuthManager::TryLogin(LoginType type) {
 Promise<> BackEndAuthManager::LoginAndGetNewRefreshToken(LoginType type) {
     if (type == LoginType::GooglePlay) return GetIdToken().Then(this, &BackEndAuthManager::LoginByFederation);
     if (type != LoginType::Guest) return Unsupported();
-    const Reply reply("게스트 로그인 실패");
+    const Reply reply;
     _client->GuestLogin("게스트 로그인", reply);
-    return reply.Then(this, [this] { OnAccountReady(LoginType::Guest); });
+    return reply.Then(this, [this](const BackEndAnswer& answer) {
+        if (answer.IsSuccess()) {
+            OnAccountReady(LoginType::Guest);
+            return Promise<>::Resolved();
+        }
+        // The guest was linked, by an answer that never reached this device: the progress is on the platform's
+        // account, and a new guest would leave it behind.
+        if (answer.status == status::kGone && CanLinkOnThisDevice()) return LoginAndGetNewRefreshToken(kLinkedKind);
+        return Promise<>::Rejected(BackEndException("게스트 로그인 실패", answer));
+    });
 }
 
 Promise<> BackEndAuthManager::LoginByFederation(const std::string& idToken) {
@@ -139,9 +157,7 @@ Promise<> BackEndAuthManager::ChangeGuestToFederation(LoginType type) {
             OnAccountReady(type);
             return Promise<>::Resolved();
         }
-        const bool isLinked = answer.status == status::kBadRequest && answer.errorCode == "BadParameterException";
-        if (isLinked) SetLastLoginType(type);
-        if (isLinked || answer.status == status::kConflict) CurLoggedInType = type;
+        // Only a success says that the account is linked; until the player switches, the guest's sign-in is in force.
         return Promise<>::Rejected(BackEndException("게스트->페더레이션 전환 실패", answer));
     });
 }

@@ -31,14 +31,14 @@ public:
 
     bool IsInitialized() const;
     bool TryInit();
-    /// With the stored token when this device has an account; afresh when it has none, or the token is void.
+    /// With the stored token when this device has an account; afresh when it has none, or the token is void. A token
+    /// keeps the kind of the account it reaches; a guest whose account was linked signs in with the platform.
     Promise<> TryLogin(LoginType type);
     Promise<> TryGetUserInfo();
     /// Always resolves.
     Promise<> TryUpdateCountryCode();
-    /// Links the guest account to the platform's. After a rejection with "409" (the identity has an account already)
-    /// `CurLoggedInType` is the platform's kind: whoever asks the player must set it back to `Guest` unless they
-    /// switch.
+    /// Links the guest account to the platform's. A rejection with "409" says that the identity has an account already;
+    /// any rejection leaves the sign-in as it was.
     Promise<> ChangeGuestToFederation(LoginType type);
     /// Whether a guest on this device can link the account to the platform's.
     static bool CanLinkOnThisDevice();

@@ -109,7 +109,10 @@ const std::string& BackEndTableManager::GetTableInDate(const std::string& tableN
 Promise<> BackEndTableManager::UpdateMyTable(const std::string& tableName, const Param& param, int triedCount,
                                              bool isIgnoreQuit) {
     if (triedCount >= 1) _failedUpdate.reset();
-    if (!_inDates.Contains(tableName)) return Promise<>::Rejected(NoRowError(tableName));
+    if (!_inDates.Contains(tableName)) {
+        _failedUpdate = {tableName, param};
+        return FailWithoutRow(tableName, triedCount + 1, {}, !isIgnoreQuit);
+    }
     if (!_held) return SendUpdate(tableName, param, triedCount, isIgnoreQuit);
 
     _held->push_back(
@@ -133,7 +136,8 @@ void BackEndTableManager::AddTransactionUpdate(const std::string& tableName, con
     if (TransactionValue* queued = FindQueued(tableName))
         queued->param.update(param);
     else
-        _transactionQueue.push_back({tableName, GetTableInDate(tableName), param});
+        // Without a row the transaction that carries it fails whole, when it is sent.
+        _transactionQueue.push_back({tableName, _inDates.ValueOr(tableName), param});
 }
 
 Promise<> BackEndTableManager::RunTransactionWrite(int triedCount, Resume onResolveIfError, bool ignorePopup) {
@@ -152,6 +156,10 @@ Promise<> BackEndTableManager::SendTransaction(int triedCount, const Resume& onR
 
     // What is gathered from here on belongs to the next transaction.
     const std::vector<TransactionValue> values = std::exchange(_transactionQueue, {});
+    if (const auto rowless = std::ranges::find(values, "", &TransactionValue::inDate); rowless != values.end()) {
+        if (!ignorePopup) _failedTransaction = values;
+        return FailWithoutRow(rowless->table, triedCount + 1, onResolveIfError, !ignorePopup);
+    }
     const Reply reply;
     _client->TransactionWrite(values, reply);
     return reply.Then(this, [=, this, load = _load->Life()](const BackEndAnswer& answer) {
@@ -313,6 +321,17 @@ Promise<> BackEndTableManager::FailWrite(const BackEndException& error, int trie
     if (!tell) return Promise<>::Rejected(error);
     _hasWriteFailed = true;
     Tell(error, triedCount, onResolve);
+    return Promise<>::Rejected(error);
+}
+
+Promise<> BackEndTableManager::FailWithoutRow(const std::string& tableName, int triedCount, const Resume& onResolve,
+                                              bool tell) {
+    // As the service would refuse it: the caller gives back what the write took, and the hook leads to a reload.
+    const Error error = NoRowError(tableName);
+    if (tell) {
+        _hasWriteFailed = true;
+        Tell(error, triedCount, onResolve);
+    }
     return Promise<>::Rejected(error);
 }
 

@@ -49,7 +49,8 @@ public:
     const ParamBase& GetModel(const std::string& tableName) const { return *_models.At(tableName); }
 
     /// Writes columns of one table now. Those of them that also wait for a transaction take the new value there.
-    /// While a claim is on its way the write waits for it (see `ReceivePostWithTransaction`).
+    /// While a claim is on its way the write waits for it (see `ReceivePostWithTransaction`). A table without a row,
+    /// here and in a transaction, fails the write as a refusal would, without sending it.
     Promise<> UpdateMyTable(const std::string& tableName, const Param& param, int triedCount = 3,
                             bool isIgnoreQuit = false);
     /// Gathers columns for the next transaction, whoever sends it. Later values win.
@@ -134,6 +135,8 @@ private:
     void Release(const std::exception_ptr& refusal = {});
     Promise<> FailWrite(const BackEndException& error, int triedCount, const Resume& onResolve, bool tell,
                         const Lifetime& load);
+    /// For a write that meets a table without a row, which is not sent.
+    Promise<> FailWithoutRow(const std::string& tableName, int triedCount, const Resume& onResolve, bool tell);
     /// Raises the hook now, or for the first handler to come.
     template <class Failure>
     void Tell(const Failure& error, int triedCount, const Resume& onResolve);

@@ -20,7 +20,6 @@ void DuplicatedAccountPopupView::Describe(Schema& schema) {
 
 void DuplicatedAccountPopupView::Close() {
     if (!Self().ActiveSelf()) return;
-    _auth->CurLoggedInType = LoginType::Guest;
     Self().SetActive(false);
     onDeclined.Invoke();
 }
@@ -29,7 +28,8 @@ void DuplicatedAccountPopupView::OnPressedDuplicatedAnswerButton(bool isYes) {
     if (!isYes) return Close();
     _auth->SetIsCreatedAccount(false);
     _auth->IsDuplicatedAccount = true;
-    _auth->SetLastLoginType(_auth->CurLoggedInType);
+    // The player has chosen the platform's account, whose keys the next sign-in gets.
+    _auth->SetLastLoginType(PlatformLoginType());
     _client->DeleteGuestInfo();
     _client->Logout();
     World::Current().LoadScene("Splash");
@@ -93,7 +93,7 @@ void AccountPopup::OnLinkRefused(const std::exception& error) {
     if (_tables->FailRequest(error)) return _signalBus->Fire(SaveFailedSignal{FailedSave::SignInEnded});
     const auto* refusal = dynamic_cast<const BackEndException*>(&error);
     if (refusal && refusal->StatusCode == "409") return _duplicatedAccountPopupView->Show();
-    if (!IsLinked()) _signalBus->Fire(SystemSignal{"system_LoginFail"});
+    _signalBus->Fire(FailedRequestSignal(error, "system_LoginFail"));
     UpdateLabels();
 }
 

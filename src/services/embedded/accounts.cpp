@@ -38,10 +38,15 @@ std::string CreatePlayer(ServiceDatabase& db, const Json& guestDigest, const Jso
 /// With a new token unless one is given.
 BackEndAnswer StartSession(ServiceDatabase& db, const std::string& player, int status,
                            std::optional<std::string> given = std::nullopt) {
-    const Json nickname = Admit(db, player)["nickname"];
+    const Json record = Admit(db, player);
+    const Json& nickname = record["nickname"];
+    const Json& identity = record["identity"];
     const std::string token = given ? *given : db.NewSecret();
     db.Execute("REPLACE INTO sessions VALUES (?, ?, ?)", secrets::Digest(token), player, db.Now() + kTokenLifeMs);
-    return BackEndAnswer::Success({{"token", token}, {"nickname", nickname.is_null() ? Json("") : nickname}}, status);
+    // The platform that the account is linked to, so that the device knows how to sign in once the token has ended.
+    const std::string federation = identity.is_null() ? "" : Split(identity.get<std::string>(), ":").front();
+    return BackEndAnswer::Success(
+        {{"token", token}, {"nickname", nickname.is_null() ? Json("") : nickname}, {"federation", federation}}, status);
 }
 
 std::string ProvenIdentity(const Call& call) {
@@ -74,8 +79,11 @@ BackEndAnswer TokenSignIn(const Call& call) {
 
 BackEndAnswer GuestSignIn(const Call& call) {
     const std::string digest = secrets::Digest(call.Text("credential"));
-    if (const auto known = call.db.QueryOne("SELECT id FROM players WHERE guestDigest = ?", digest))
+    if (const auto known = call.db.QueryOne("SELECT id, identity FROM players WHERE guestDigest = ?", digest)) {
+        // The progress is on the platform's account now: a new account would leave it behind.
+        if (!known->at("identity").is_null()) Refuse(status::kGone, "the guest account was linked to a platform");
         return StartSession(call.db, known->at("id"), status::kOk);
+    }
     const std::string credential = call.db.NewSecret();
     const std::string player = CreatePlayer(call.db, secrets::Digest(credential), nullptr);
     BackEndAnswer answer = StartSession(call.db, player, status::kCreated);
@@ -92,11 +100,14 @@ BackEndAnswer FederatedSignIn(const Call& call) {
 
 BackEndAnswer Link(const Call& call) {
     const std::string identity = ProvenIdentity(call);
-    if (!Admit(call.db, call.player)["identity"].is_null())
-        Refuse(status::kBadRequest, "the account is already linked");
+    const Json linked = Admit(call.db, call.player)["identity"];
+    // Asked again, as by a device that never heard the answer.
+    if (linked == identity) return BackEndAnswer::Success();
+    if (!linked.is_null()) Refuse(status::kBadRequest, "the account is already linked to another identity");
     if (call.db.QueryOne("SELECT id FROM players WHERE identity = ?", identity))
         Refuse(status::kConflict, "the identity belongs to another account");
-    call.db.Execute("UPDATE players SET identity = ?, guestDigest = NULL WHERE id = ?", identity, call.player);
+    // The guest's digest stays, so that the credential, wherever it is left, is told that the account was linked.
+    call.db.Execute("UPDATE players SET identity = ? WHERE id = ?", identity, call.player);
     return BackEndAnswer::Success();
 }
 

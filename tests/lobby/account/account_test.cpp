@@ -1,4 +1,6 @@
 #include "backend/models/consumable_model.h"
+#include "backend/tables/back_end_table_manager.h"
+#include "engine/scene/world.h"
 #include "engine/text/localization.h"
 #include "foundation/popups/popup_base2.h"
 #include "lobby/account/account_popup.h"
@@ -124,6 +126,22 @@ protected:
         EXPECT_EQ(Get<BackEndAuthManager>().CurLoggedInType, linked ? LoginType::GooglePlay : LoginType::Guest);
         EXPECT_EQ(Read("AccountPopup/Google"), linked ? "Games account linked" : "Use a games account");
     }
+    /// Lets the sign-in end, and starts the program again, as a player would some days later.
+    void StartAfterTheSignInHasEnded() {
+        Operator().ExpireTokens();
+        Restart();
+        Start();
+        const auto& platform = Get<LocalGamesService>();
+        WaitUntil([&] { return platform.IsAsking() || World::Current().SceneName() == "MainScene"; },
+                  "the lobby or the platform's sheet");
+        if (platform.IsAsking()) Tap("PlatformSheets/SignIn/First");
+    }
+    void ExpectToReach(int gold, LoginType kind, size_t players) {
+        WaitForArrival("MainScene");
+        EXPECT_EQ(Get<ConsumableModel>().gold.Value(), gold);
+        EXPECT_EQ(Get<BackEndAuthManager>().LastLoginType(), kind);
+        EXPECT_EQ(Operator().Players().size(), players) << "no account was made";
+    }
     /// Links an account, and then starts over as a new guest.
     void LeaveALinkedAccount(int gold) {
         OpenAccountView(gold);
@@ -197,6 +215,92 @@ TEST_F(AccountTest, ALinkRefusedForAnEndedSignInSignsInAnewOnTheSameSaveAndThenW
     Link();
     ExpectLinked(true);
 }
+
+TEST_F(AccountTest, ALinkThatFailsLeavesTheDeviceOnTheGuestsAccount) {
+    struct Case {
+        const char* failure;
+        std::function<void(bool)> fail;
+        /// What the lobby says, or else the popup that the failure leads to.
+        const char *message, *popup;
+    };
+    const auto status = [this](int code) {
+        return [=, this](bool on) {
+            if (on) Operator().FailCall(BackEndOperation::Link, code);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a 400", status(400), "system_LoginFail", nullptr},
+        {"a 500", status(500), "system_LoginFail", nullptr},
+        {"no answer", [&](bool on) { Operator().SetOffline(on); }, "system_NetworkError", nullptr},
+        {"an ended sign-in",
+         [&](bool on) {
+             if (on) Operator().ExpireTokens();
+         },
+         nullptr, "NetworkErrorPopup"},
+        {"a block", [&](bool on) { on ? Operator().Block(kNickname, "cheating") : Operator().Unblock(kNickname); },
+         nullptr, "LoginFailPopup"},
+        {"maintenance", [&](bool on) { Operator().SetMaintenance(on); }, nullptr, "LoginFailPopup"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.failure);
+        Restart();
+        OpenAccountView(10);
+        const size_t players = Operator().Players().size();
+        TakeMessages();
+        test.fail(true);
+        Link();
+        if (test.message) {
+            EXPECT_THAT(TakeMessages(), ElementsAre(test.message));
+            ExpectLinked(false);
+        } else {
+            WaitForPopup(test.popup);
+        }
+        test.fail(false);
+        EXPECT_EQ(Get<BackEndAuthManager>().LastLoginType(), LoginType::Guest);
+        StartAfterTheSignInHasEnded();
+        ExpectToReach(10, LoginType::Guest, players);
+    }
+}
+
+TEST_F(AccountTest, AQuestionLeftOpenThroughAReconnectLeavesTheGuestOnItsAccount) {
+    LeaveALinkedAccount(777);
+    OpenAccountView(10);
+    const size_t players = Operator().Players().size();
+    Link();
+    ASSERT_TRUE(TryFind("DuplicatedAccount"));
+    EXPECT_EQ(Get<BackEndAuthManager>().CurLoggedInType, LoginType::Guest) << "until the player answers";
+    Operator().FailCall(BackEndOperation::UpdateRow, 500);
+    Get<BackEndTableManager>().WriteColumns(TableNames::consumable, {ConsumableParam::gold});
+    Tap("NetworkErrorPopup/Retry");
+    ExpectToReach(10, LoginType::Guest, players);
+    StartAfterTheSignInHasEnded();
+    ExpectToReach(10, LoginType::Guest, players);
+}
+
+class CutLinkTest : public AccountTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CutLinkTest, ALinkWhoseAnswerAKillCutOffIsFoundByTheNextStart) {
+    OpenAccountView(10);
+    const size_t players = Operator().Players().size();
+    Get<BackEndClient>().SetLatency(30);
+    Tap("AccountPopup/Google");
+    Tap("PlatformSheets/SignIn/First");
+    // The program ends with the link on its way: the service serves it, and the game never hears.
+    Restart();
+    if (GetParam()) {
+        StartAfterTheSignInHasEnded();
+    } else {
+        Start();
+    }
+    ExpectToReach(10, LoginType::GooglePlay, players);
+    Tap("BattleTab/Settings");
+    WaitForPopup("SettingPopup");
+    Tap("SettingPopup/Account");
+    ExpectLinked(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, CutLinkTest, testing::Bool(),
+                         [](const auto& ended) { return ended.param ? "SignInEndedSince" : "TokenStillValid"; });
 
 TEST_F(AccountTest, AnIdentityThatHasAnAccountAlreadyIsDeclinedOrSwitchedTo) {
     LeaveALinkedAccount(777);

@@ -57,4 +57,27 @@ WW_TOUR(RefusedStarts) {
     tour.Shot("maintenance");
 }
 
+WW_TOUR(FailedSignIns) {
+    const auto startAgain = [&](std::string_view picture) {
+        tour.Get<BackEndAuthManager>().GoSplash(LogoutType::Retrying);
+        tour.Step();
+        tour.WaitFor("Guest");
+        tour.Shot(picture);
+    };
+    Device::Get().platform = Platform::Android;
+    tour.Start();
+    tour.Tap("GooglePlay");
+    for (const char* path : {"Terms/Checkbox", "Privacy/Checkbox", "TermsPopup/Agree", "PlatformSheets/SignIn/Cancel"})
+        tour.Tap(path);
+    tour.WaitFor("GooglePlay");
+    tour.Shot("title_platform_cancelled");
+
+    tour.SignIn();
+    tour.Operator().SetOffline(true);
+    startAgain("title_unreachable");
+    tour.Operator().SetOffline(false);
+    tour.Operator().FailCall(BackEndOperation::TokenSignIn, 500);
+    startAgain("title_refused");
+}
+
 }  // namespace ww::sim
