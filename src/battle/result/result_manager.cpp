@@ -76,10 +76,13 @@ void ResultManager::Init(float prevTime) {
 void ResultManager::SetFinalTime(int resultTime) {
     if (_isGold) return;
     const bool isBest = _prevResultTime < static_cast<float>(resultTime);
-    if (isBest) _prevResultTime = static_cast<float>(resultTime);
     _timeText->SetText(ClockText(resultTime));
-    _prevTimeEvent->SetValue(SmartStringType::Value, ClockText(FloorToInt(_prevResultTime)));
-    _newText->SetActive(isBest);
+    ShowBestTime(isBest ? static_cast<float>(resultTime) : _prevResultTime, isBest);
+}
+
+void ResultManager::ShowBestTime(float seconds, bool isNew) {
+    _prevTimeEvent->SetValue(SmartStringType::Value, ClockText(FloorToInt(seconds)));
+    _newText->SetActive(isNew);
 }
 
 void ResultManager::SetStageResult(const std::string& stageName, bool isWin) {
@@ -152,6 +155,8 @@ void ResultManager::ShowSaving() {
 }
 
 void ResultManager::ShowUnsaved(const TextKey& why) {
+    // A record that was not kept is no record.
+    if (!_isGold) ShowBestTime(_prevResultTime, false);
     _notice->SetArgument("reason", Localization::Get(why));
     ShowNotice({"InGame", "result_unsaved"});
 }

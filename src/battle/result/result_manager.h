@@ -30,6 +30,7 @@ public:
     /// `prevTime` is the best time so far, in seconds; a negative one asks for the gold dungeon's layout.
     void Init(float prevTime);
 
+    /// Shows a better time as the new best, until `ShowUnsaved` takes it back.
     void SetFinalTime(int resultTime);
     /// `stageName` is an entry of the table "Stage".
     void SetStageResult(const std::string& stageName, bool isWin);
@@ -55,6 +56,7 @@ private:
 
     const Widgets& Shown() const { return _isGold ? _gold : _default; }
     Tween Reveal(Object& part, float delay, float seconds = 0.3f);
+    void ShowBestTime(float seconds, bool isNew);
     void ShowNotice(TextKey text);
 
     Widgets _default, _gold;
