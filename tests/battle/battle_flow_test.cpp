@@ -107,6 +107,8 @@ TEST_F(BattleFlowTest, WhatFailsWhileTheEndIsRecordedIsToldAndTheResultCanStillB
         Tap("NetworkErrorPopup/Retry");
         WaitForScene("Splash");
         WaitForArrival("MainScene");
+        // The new day's reset in the main scene carried nothing of the floor.
+        EXPECT_EQ(Get<PlayerModel>().contentMaxStageDic.At(ContentType::Gold), 0);
     }
 }
 
