@@ -121,6 +121,17 @@ TEST_F(DailyManagerTest, WhatIsTakenJustAfterMidnightInALobbyOpenedBeforeCountsF
              Tap("DailyShop/FreeDia");
          },
          [&] { EXPECT_EQ(daily().dailyDiaCount.Value(), 1); }},
+        {"energy for diamonds, with yesterday's used up",
+         [&] {
+             daily().dailyDiaEnergyCount = 3;
+             Get<ConsumableModel>().dia = 100;
+         },
+         [this] {
+             Tap("CurrencyBar/Energy");
+             WaitForPopup("EnergyPurchasePopup");
+             Tap("EnergyPurchasePopup/Dia/Buy");
+         },
+         [&] { EXPECT_EQ(daily().dailyDiaEnergyCount.Value(), 1); }},
         {"a quick generation, with yesterday's used up", [&] { daily().dailyQuickGenerateCount = 3; },
          [&] {
              openGenerator();
