@@ -221,10 +221,14 @@ TEST_F(EndSaveTest, AnExitPressedWhileTheResultIsSavedWaitsForTheAnswer) {
         StartBattle();
         Operator().SetLatency(std::chrono::seconds(5));
         if (refused) Operator().FailCall(BackEndOperation::Transaction, 500);
+        Battle().UpdateTimeUIInfo(kSeconds);
         Battle().SetGameEnd(true);
         Tap("Result/Skip");
         LeaveTheResult();
         EXPECT_EQ(ReadIfShown("Result/Notice"), "Saving the result...");
+        // The first time on the stage is a record only once it is kept.
+        EXPECT_FALSE(TryFind("NewBest"));
+        EXPECT_EQ(Read("Result/Best"), "Best time 00:00");
         Wait(3);
         EXPECT_EQ(World::Current().SceneName(), "V2");
         // The answer on its way keeps its delay.

@@ -30,8 +30,9 @@ void GameManagement::SetGameEnd(bool isWin) {
 
     _endSave = BattleAccount().Save(
         {.won = isWin, .seconds = _time, .gold = player->Gold, .kills = KillCount, .bossKills = _bossKills}, itemList);
-    _endSave->Catch(
-        this, [this](const std::exception& error) { resultManager->ShowUnsaved(BattleAccount::WhyNotSaved(error)); });
+    _endSave->Then(this, [this] { resultManager->ShowSaved(); }).Catch(this, [this](const std::exception& error) {
+        resultManager->ShowUnsaved(BattleAccount::WhyNotSaved(error));
+    });
 
     const StageType type = GlobalValue::Get().stageType;
     resultManager->SetFinalTime(FloorToInt(_time));

@@ -75,9 +75,14 @@ void ResultManager::Init(float prevTime) {
 
 void ResultManager::SetFinalTime(int resultTime) {
     if (_isGold) return;
-    const bool isBest = _prevResultTime < static_cast<float>(resultTime);
+    _resultTime = resultTime;
     _timeText->SetText(ClockText(resultTime));
-    ShowBestTime(isBest ? static_cast<float>(resultTime) : _prevResultTime, isBest);
+    ShowBestTime(_prevResultTime, false);
+}
+
+void ResultManager::ShowSaved() {
+    if (!_isGold && _prevResultTime < static_cast<float>(_resultTime))
+        ShowBestTime(static_cast<float>(_resultTime), true);
 }
 
 void ResultManager::ShowBestTime(float seconds, bool isNew) {
@@ -155,8 +160,6 @@ void ResultManager::ShowSaving() {
 }
 
 void ResultManager::ShowUnsaved(const TextKey& why) {
-    // A record that was not kept is no record.
-    if (!_isGold) ShowBestTime(_prevResultTime, false);
     _notice->SetArgument("reason", Localization::Get(why));
     ShowNotice({"InGame", "result_unsaved"});
 }
