@@ -3,6 +3,7 @@
 #include "backend/models/quest_model.h"
 #include "backend/models/ranking_model.h"
 #include "backend/online/back_end_ranking_manager.h"
+#include "battle/entity/player.h"
 #include "battle/hud/in_game_ui_manager.h"
 #include "battle/wave/wave_manager.h"
 #include "data/config/names.h"
@@ -106,6 +107,8 @@ TEST_F(BattleFlowTest, WhatFailsWhileTheEndIsRecordedIsToldAndTheResultCanStillB
         Tap("NetworkErrorPopup/Retry");
         WaitForScene("Splash");
         WaitForArrival("MainScene");
+        // The new day's reset in the main scene carried nothing of the floor.
+        EXPECT_EQ(Get<PlayerModel>().contentMaxStageDic.At(ContentType::Gold), 0);
     }
 }
 
@@ -218,10 +221,14 @@ TEST_F(EndSaveTest, AnExitPressedWhileTheResultIsSavedWaitsForTheAnswer) {
         StartBattle();
         Operator().SetLatency(std::chrono::seconds(5));
         if (refused) Operator().FailCall(BackEndOperation::Transaction, 500);
+        Battle().UpdateTimeUIInfo(kSeconds);
         Battle().SetGameEnd(true);
         Tap("Result/Skip");
         LeaveTheResult();
         EXPECT_EQ(ReadIfShown("Result/Notice"), "Saving the result...");
+        // The first time on the stage is a record only once it is kept.
+        EXPECT_FALSE(TryFind("NewBest"));
+        EXPECT_EQ(Read("Result/Best"), "Best time 00:00");
         Wait(3);
         EXPECT_EQ(World::Current().SceneName(), "V2");
         // The answer on its way keeps its delay.
@@ -242,6 +249,98 @@ TEST_F(EndSaveTest, AnExitPressedWhileTheResultIsSavedWaitsForTheAnswer) {
             WaitForArrival("MainScene");
         }
         EXPECT_EQ(Get<PlayerModel>().maxStage, refused ? 0 : 1);
+    }
+}
+
+TEST_F(EndSaveTest, AResultThatIsNotSavedLeavesNothingButARevivalsDiamondsOnAnyDay) {
+    constexpr int kPrice = 100;
+    const struct {
+        const char* name;
+        std::function<void(bool on)> fail;
+        const char* reason;
+    } failures[] = {
+        {"a refusal",
+         [&](bool on) {
+             if (on) Operator().FailCall(BackEndOperation::Transaction, 500);
+         },
+         "The server refused the request."},
+        {"an ended sign-in",
+         [&](bool on) {
+             if (on) Operator().ExpireTokens();
+         },
+         "The server refused the request."},
+        {"a block", [&](bool on) { on ? Operator().Block(kNickname, "cheating") : Operator().Unblock(kNickname); },
+         "The server refused the request."},
+        {"maintenance", [&](bool on) { Operator().SetMaintenance(on); }, "The server is closed for maintenance."},
+        {"no answer", [&](bool on) { Operator().SetOffline(on); }, "The server cannot be reached."},
+    };
+    enum class Day { Same, AcrossMidnight, EnteredJustAfterMidnight };
+    for (const Day day : {Day::Same, Day::AcrossMidnight, Day::EnteredJustAfterMidnight}) {
+        for (const auto& [name, fail, reason] : failures) {
+            SCOPED_TRACE(fmt::format("{} on day {}", name, static_cast<int>(day)));
+            Restart();
+            SignIn();
+            const DateTime midnight = Clock::UtcNow().Date() + TimeSpan::FromDays(1);
+            Get<ConsumableModel>().dia = 130;
+            Get<ConsumableModel>().energy = 30;
+            if (day == Day::Same) {
+                StartBattle();
+            } else if (day == Day::AcrossMidnight) {
+                SkipTime(midnight - TimeSpan::FromMinutes(3) - Clock::UtcNow());
+                StartBattle();
+            } else {
+                // The lobby is opened the day before.
+                SkipTime(midnight - TimeSpan::FromMinutes(1) - Clock::UtcNow());
+                EnterLobby();
+                SkipTime(TimeSpan::FromMinutes(2));
+                Tap("BattleButton");
+                WaitForArrival("V2");
+                WaitUntil([] { return Battle().CanPlay; }, "the opening");
+            }
+            const Json before = StoredRows();
+
+            // A boss falls, and the revival is paid, before the end.
+            Battle().AddBossKillCount();
+            Hero().Damaged({.damage = 1e9f});
+            WaitUntil([] { return Battle().inGameUI->State() == UIState::LastChance; }, "the last chance");
+            Wait(0.5f);
+            Tap("LastChance/Revive");
+            WaitUntil([] { return Battle().inGameUI->State() == UIState::Normal; }, "the revival");
+            if (day == Day::AcrossMidnight) SkipTime(TimeSpan::FromMinutes(5));
+
+            Battle().UpdateTimeUIInfo(kSeconds);
+            for (int kill = 0; kill < kKills; ++kill) Battle().AddKillCount();
+            fail(true);
+            Battle().SetGameEnd(true);
+            Settle();
+            Tap("Result/Skip");
+            EXPECT_EQ(ReadIfShown("Result/Notice"),
+                      std::string("This battle's result could not be saved, so none of it is kept. ") + reason);
+            // A record that was not kept is not shown either.
+            EXPECT_FALSE(TryFind("NewBest"));
+            EXPECT_EQ(Read("Result/Best"), "Best time 00:00");
+
+            // Whatever the next main scene does before the reload sends nothing of the battle's.
+            fail(false);
+            LeaveTheResult();
+            WaitUntil(
+                [this] {
+                    return World::Current().SceneName() == "Splash" ||
+                           std::ranges::count(OpenPopups(), "NetworkErrorPopup") > 0;
+                },
+                "the way to the reload");
+            // The start-up screen would sign in again, and turn a new day on what it loads.
+            if (World::Current().SceneName() != "Splash") Settle();
+            Restart();
+            SignIn();
+            Json expected = before;
+            expected[TableNames::consumable]["dia"] = std::to_string(130 - kPrice);
+            EXPECT_EQ(StoredRows(), expected);
+            if (day == Day::EnteredJustAfterMidnight) {
+                EXPECT_EQ(Get<QuestModel>().lastQuestResetTime.Date().ToIso(), midnight.ToIso());
+                EXPECT_EQ(Get<QuestModel>().dailyQuestDic.At(DailyQuestType::MainStagePlay), 1);
+            }
+        }
     }
 }
 

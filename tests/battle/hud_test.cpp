@@ -6,6 +6,7 @@
 #include "battle/stats/stats_manager.h"
 #include "battle/wave/wave_manager.h"
 #include "engine/device/device.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "services/embedded/service_operator.h"
 #include "support/battle_test.h"
@@ -169,7 +170,8 @@ TEST_F(HudTest, ARevivalWaitsUnderTheLastChanceForItsPaymentToBeSaved) {
     Wait(0.5f);
     Tap("LastChance/Revive");
     EXPECT_EQ(ReadIfShown("LastChance/Notice"), "Spending the diamonds...");
-    // Neither a press nor the countdown gives up meanwhile.
+    // Neither a press nor the countdown gives up meanwhile, and the button shows that it waits.
+    EXPECT_FALSE(Find<Button>("LastChance/GiveUp").Interactable());
     Tap("LastChance/GiveUp");
     Wait(2);
     EXPECT_EQ(Hud().State(), UIState::LastChance);
@@ -188,7 +190,7 @@ TEST_F(HudTest, ARefusedPaymentRevivesNobodyGivesTheDiamondsBackAndSaysWhy) {
         std::function<void(ServiceOperator&)> fail;
         const char* reason;
     } refusals[] = {
-        {"refused", [](ServiceOperator& service) { service.FailCall(BackEndOperation::Transaction, 500); },
+        {"refused", [](ServiceOperator& service) { service.FailCall(BackEndOperation::UpdateRow, 500); },
          "The server refused the request."},
         {"offline", [](ServiceOperator& service) { service.SetOffline(true); }, "The server cannot be reached."},
         {"maintenance", [](ServiceOperator& service) { service.SetMaintenance(true); },
@@ -209,6 +211,7 @@ TEST_F(HudTest, ARefusedPaymentRevivesNobodyGivesTheDiamondsBackAndSaysWhy) {
                   std::string("The diamonds could not be spent, so there is no revival. ") + reason);
         EXPECT_FALSE(TryFind("LastChance/Revive"));
         EXPECT_EQ(Read("LastChance/Question"), "Your lantern is going out.");
+        EXPECT_TRUE(Find<Button>("LastChance/GiveUp").Interactable());
         EXPECT_EQ(Diamonds(), 130);
         EXPECT_EQ(Hud().State(), UIState::LastChance);
 
@@ -223,7 +226,7 @@ TEST_F(HudTest, ARefusedPaymentRevivesNobodyGivesTheDiamondsBackAndSaysWhy) {
 TEST_F(HudTest, ARefusedRevivalIsToldOnlyThereAndTheBattlesSavedEndNeedsNoReload) {
     Get<ConsumableModel>().dia = 130;
     Save();
-    Operator().FailCall(BackEndOperation::Transaction, 500);
+    Operator().FailCall(BackEndOperation::UpdateRow, 500);
     Die(130);
     Wait(0.5f);
     Tap("LastChance/Revive");

@@ -1,3 +1,4 @@
+#include "backend/models/consumable_model.h"
 #include "backend/models/daily_model.h"
 #include "backend/models/player_model.h"
 #include "backend/models/purchase_model.h"
@@ -63,6 +64,106 @@ TEST_F(DailyManagerTest, AFailedResetSavesNoneOfIt) {
     EXPECT_EQ(Find<LocalizedText>("NetworkErrorPopup/Message").Key().entry, "NetworkErrorPopup_NewDay");
     Reload();
     EXPECT_EQ(CountRenewed(), 0);
+}
+
+TEST_F(DailyManagerTest, WhatIsTakenJustAfterMidnightInALobbyOpenedBeforeCountsForTheNewDay) {
+    // Each program has models of its own.
+    const auto daily = [this]() -> DailyModel& { return Get<DailyModel>(); };
+    const auto plays = [this](DailyQuestType type) { return Get<QuestModel>().dailyQuestDic.At(type); };
+    const auto openGenerator = [this] {
+        Tap("BattleTab/Generator");
+        WaitForPopup("ItemGeneratorPopup");
+    };
+    const auto tapIfShown = [this](std::string_view path) {
+        if (!TryFind(path)) return ADD_FAILURE() << path << " is not shown";
+        Tap(path);
+    };
+    const auto expectBattle = [this] {
+        Wait(2);
+        EXPECT_EQ(World::Current().SceneName(), "V2");
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare, take, expect;
+    } takings[] = {
+        {"a battle", [] {},
+         [&] {
+             Tap("BattleButton");
+             expectBattle();
+         },
+         [&] { EXPECT_EQ(plays(DailyQuestType::MainStagePlay), 1); }},
+        {"the gold dungeon, with both of yesterday's entries used", [&] { daily().dailyGoldDungeonCount = 2; },
+         [&] {
+             Tap("TabStrip/Content");
+             Tap("ContentCell");
+             WaitForPopup("ContentPopup");
+             Tap("ContentPopup/Enter");
+             expectBattle();
+         },
+         [&] {
+             EXPECT_EQ(daily().dailyGoldDungeonCount.Value(), 1);
+             EXPECT_EQ(plays(DailyQuestType::GoldDungeonPlay), 1);
+         }},
+        {"a generator claim",
+         [this] {
+             PlayerModel& player = Get<PlayerModel>();
+             player.generatorReceivedTime = player.generatorCheckedTime = Clock::UtcNow() - TimeSpan::FromHours(2);
+         },
+         [&] {
+             openGenerator();
+             Tap("ItemGeneratorPopup/Claim");
+         },
+         [&] { EXPECT_EQ(plays(DailyQuestType::ItemGeneratorClaim), 1); }},
+        {"the free diamonds, with yesterday's used up", [&] { daily().dailyDiaCount = 3; },
+         [this] {
+             Tap("TabStrip/Store");
+             Wait(0.5f);
+             Tap("DailyShop/FreeDia");
+         },
+         [&] { EXPECT_EQ(daily().dailyDiaCount.Value(), 1); }},
+        {"energy for diamonds, with yesterday's used up",
+         [&] {
+             daily().dailyDiaEnergyCount = 3;
+             Get<ConsumableModel>().dia = 100;
+         },
+         [this] {
+             Tap("CurrencyBar/Energy");
+             WaitForPopup("EnergyPurchasePopup");
+             Tap("EnergyPurchasePopup/Dia/Buy");
+         },
+         [&] { EXPECT_EQ(daily().dailyDiaEnergyCount.Value(), 1); }},
+        {"a quick generation, with yesterday's used up", [&] { daily().dailyQuickGenerateCount = 3; },
+         [&] {
+             openGenerator();
+             tapIfShown("ItemGeneratorPopup/Quick");
+             tapIfShown("QuickView/Energy");
+         },
+         [&] {
+             EXPECT_EQ(daily().dailyQuickGenerateCount.Value(), 1);
+             EXPECT_EQ(plays(DailyQuestType::QuickGenerate), 1);
+         }},
+    };
+    for (const auto& [name, prepare, take, expect] : takings) {
+        SCOPED_TRACE(name);
+        Restart();
+        SignIn();
+        const DateTime midnight = Clock::UtcNow().Date() + TimeSpan::FromDays(1);
+        SkipTime(midnight - TimeSpan::FromMinutes(1) - Clock::UtcNow());
+        AtTopLevel();
+        Get<PlayerModel>().maxStage = 3;
+        Get<ConsumableModel>().energy = 30;
+        // The lobby is opened the day before, and turns that day.
+        EnterLobby();
+        prepare();
+        Save();
+        SkipTime(TimeSpan::FromMinutes(2));
+        TakeMessages();
+        take();
+        EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+        Reload();
+        EXPECT_EQ(Get<QuestModel>().lastQuestResetTime.Date().ToIso(), midnight.ToIso());
+        expect();
+    }
 }
 
 TEST_F(DailyManagerTest, EachPackageLimitLiftsOnceWhenItsPeriodTurns) {

@@ -18,6 +18,10 @@ Error NoRowError(const std::string& tableName) {
     return Error("일치하는 inDate가 없습니다. tableName: " + tableName);
 }
 
+Error UnsentError() {
+    return Error("nothing is sent until the tables are loaded again");
+}
+
 std::vector<std::string> ColumnsOf(const Param& param) {
     std::vector<std::string> columns;
     for (const auto& column : param.items()) columns.push_back(column.key());
@@ -62,6 +66,7 @@ std::vector<Promise<>> BackEndTableManager::LoadAllTables() {
     _inDates.Clear();
     _transactionQueue.clear();
     _hasWriteFailed = false;
+    _sendsNothingUntilLoad = false;
     _unheardFailure = nullptr;
     OnReload.Invoke();
     // What waited for a claim of the rows that are now dropped would write them over the new ones.
@@ -109,6 +114,7 @@ const std::string& BackEndTableManager::GetTableInDate(const std::string& tableN
 Promise<> BackEndTableManager::UpdateMyTable(const std::string& tableName, const Param& param, int triedCount,
                                              bool isIgnoreQuit) {
     if (triedCount >= 1) _failedUpdate.reset();
+    if (_sendsNothingUntilLoad) return Promise<>::Rejected(UnsentError());
     if (!_inDates.Contains(tableName)) {
         _failedUpdate = {tableName, param};
         return FailWithoutRow(tableName, triedCount + 1, {}, !isIgnoreQuit);
@@ -142,6 +148,7 @@ void BackEndTableManager::AddTransactionUpdate(const std::string& tableName, con
 
 Promise<> BackEndTableManager::RunTransactionWrite(int triedCount, Resume onResolveIfError, bool ignorePopup) {
     if (triedCount >= 1) _failedTransaction.clear();
+    if (_sendsNothingUntilLoad) return Promise<>::Rejected(UnsentError());
     if (!_held) return SendTransaction(triedCount, onResolveIfError, ignorePopup);
 
     _held->push_back({.gathered = std::exchange(_transactionQueue, {}),
@@ -261,6 +268,12 @@ void BackEndTableManager::Release(const std::exception_ptr& refusal) {
         sent.push_back(SendTransaction(write.triedCount, write.onResolve, write.isQuiet));
     }
     for (size_t index = 0; index < held.size(); ++index) held[index].settled.Follow(sent[index]);
+}
+
+void BackEndTableManager::ReturnToSavedUntilLoad(const Checkpoint& saved) {
+    ReturnTo(saved);
+    _transactionQueue.clear();
+    _sendsNothingUntilLoad = true;
 }
 
 OrderedMap<std::string, BackEndTableManager::Change> BackEndTableManager::ChangedSince(const Checkpoint& before) const {

@@ -77,6 +77,11 @@ public:
                                             const Checkpoint& before);
     /// Puts back what changed since `before`, as a refused claim does, for a claim that is not sent at all.
     void ReturnTo(const Checkpoint& before) { Undo(ChangedSince(before), before); }
+    /// For a save that failed after the models had taken its changes, when `saved` is what the service holds: puts the
+    /// models back to it, drops all that is gathered, and sends nothing more until the next load, to which the failure
+    /// leads. Every update and transaction asked for until then rejects unsent, so that none carries a part of the lost
+    /// save.
+    void ReturnToSavedUntilLoad(const Checkpoint& saved);
 
     /// `UpdateMyTable` and `AddTransactionUpdate` with the present values of the table's own model.
     Promise<> WriteColumns(const std::string& tableName, const std::vector<std::string>& columns);
@@ -155,6 +160,8 @@ private:
     std::optional<ErrorUpdateData> _failedUpdate;
     std::vector<TransactionValue> _failedTransaction;
     bool _hasWriteFailed = false;
+    /// Set by `ReturnToSavedUntilLoad`.
+    bool _sendsNothingUntilLoad = false;
     /// Raises the failure that found no handler.
     std::function<void()> _unheardFailure;
     /// Owns the continuations of the newest load, so that the next load ends them.

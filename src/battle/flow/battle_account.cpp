@@ -106,15 +106,14 @@ int BattleAccount::Diamonds() const {
 
 Promise<> BattleAccount::SpendDiamonds(int amount) const {
     const std::string dia = ItemUtil::GetItemId(ItemType::Dia);
-    _itemDataManager->AddItemValue(dia, -amount);
-    _itemDataManager->QueueTables();
+    _itemDataManager->AddItemValue(dia, -amount, false);
     ItemDataManager* items = &*_itemDataManager;
     BackEndTableManager* tables = &*_backEndTableManager;
-    // A quiet write: the last-chance view tells its refusal, and nothing else needs the start-up screen's reload. The
-    // service holds the diamonds still, so they are given back with nothing to send; the only other column that can
-    // wait in a battle, the achievement counts, goes again with the result. A refusal that needs a new sign-in still
-    // takes the write-error road.
-    const Promise<> paid = tables->RunTransactionWrite(0, {}, true);
+    // A quiet write of the diamonds alone, which the service holds still when it refuses: they are given back with
+    // nothing to send. The last-chance view tells the refusal, and nothing else needs the start-up screen's reload,
+    // unless the refusal needs a new sign-in.
+    const Promise<> paid =
+        tables->UpdateMyTable(TableNames::consumable, _consumableModel->GetParam({ConsumableParam::dia}), 3, true);
     paid.Catch(items, [items, tables, dia, amount](const std::exception& error) {
         items->AddItemValue(dia, amount, false);
         tables->FailRequest(error);
@@ -122,8 +121,8 @@ Promise<> BattleAccount::SpendDiamonds(int amount) const {
     return paid;
 }
 
-void BattleAccount::CountBossKill() const {
-    _questManager->AddAchievementValue(AchievementType::BossMonster, 1, false);
+void BattleAccount::CountBossKills(int bossKills) const {
+    if (bossKills > 0) _questManager->AddAchievementValue(AchievementType::BossMonster, bossKills, false);
 }
 
 TextKey BattleAccount::WhyNotSaved(const std::exception& error) {
@@ -137,6 +136,9 @@ TextKey BattleAccount::WhyNotSaved(const std::exception& error) {
 }
 
 Promise<> BattleAccount::Save(const Outcome& outcome, Rewards& rewards) const {
+    // Until here the battle has changed nothing in the models that the service does not hold: a revival's diamonds
+    // are saved first, and the bosses are counted here.
+    const BackEndTableManager::Checkpoint saved = _backEndTableManager->SaveCheckpoint();
     bool isNewRecord = false;
     const bool recorded = Account("battle records", [&] {
         const GlobalValue& run = GlobalValue::Get();
@@ -153,20 +155,26 @@ Promise<> BattleAccount::Save(const Outcome& outcome, Rewards& rewards) const {
         if (run.stageType == StageType::Gold && outcome.won) RecordGoldFloor(rewards);
         if (run.stageType == StageType::Ranking) isNewRecord = RecordRanking(outcome, rewards);
         _questManager->AddAchievementValue(AchievementType::NormalMonster, outcome.kills, false);
+        CountBossKills(outcome.bossKills);
     });
     const bool granted = recorded && Account("battle rewards", [&] {
                              for (const ResultItemData& line : rewards)
                                  _itemDataManager->AddItemValue(line.itemID, line.itemAmount);
                          });
-    std::optional<Promise<>> saved;
-    if (granted) Account("battle records", [&] { saved = _itemDataManager->UpdateTable(true); });
-    if (!saved) return Promise<>::Rejected(Error("the battle's result was not sent"));
+    std::optional<Promise<>> sent;
+    if (granted) Account("battle records", [&] { sent = _itemDataManager->UpdateTable(true); });
+    BackEndTableManager* tables = &*_backEndTableManager;
+    if (!sent) {
+        tables->ReturnToSavedUntilLoad(saved);
+        return Promise<>::Rejected(Error("the battle's result was not sent"));
+    }
+    sent->Catch(tables, [tables, saved] { tables->ReturnToSavedUntilLoad(saved); });
 
     if (isNewRecord) {
         BackEndRankingManager* board = &*_backEndRankingManager;
-        saved->Then(board, [board] { return board->UpdateRanking(UserRankingType::Ranking, true, false); });
+        sent->Then(board, [board] { return board->UpdateRanking(UserRankingType::Ranking, true, false); });
     }
-    return *saved;
+    return *sent;
 }
 
 void BattleAccount::RecordMainStage(const Outcome& outcome) const {

@@ -37,6 +37,7 @@ public:
         float seconds = 0;
         int gold = 0;
         int kills = 0;
+        int bossKills = 0;
     };
     using Rewards = std::vector<ResultItemData>;
 
@@ -56,10 +57,11 @@ public:
     std::vector<EquipmentSkillData> AddEquipment(Player& hero) const;
 
     int Diamonds() const;
-    /// Spends them in one write with whatever else is queued. A refusal gives them back; only one that needs a new
-    /// sign-in is told as a failed write is.
+    /// Spends them in a write of the diamonds alone. A refusal gives them back; only one that needs a new sign-in is
+    /// told as a failed write is.
     Promise<> SpendDiamonds(int amount) const;
-    void CountBossKill() const;
+    /// For a battle left before its end, whose bosses count with the next transaction.
+    void CountBossKills(int bossKills) const;
     /// Why a write of the battle's was refused, in a sentence for the player.
     static TextKey WhyNotSaved(const std::exception& error);
 
@@ -69,7 +71,8 @@ public:
     /// Records the outcome, adds what it pays to `rewards`, grants that, and sends it all with the quest and
     /// achievement counts as one transaction, which the service keeps whole or not at all. A new ranking record goes to
     /// the board only once it is saved, so that the board holds no score that the player's rows do not. When the game
-    /// fails to record or grant, nothing is sent and the promise rejects at once.
+    /// fails to record or grant, nothing is sent and the promise rejects at once. A result that is not saved leaves
+    /// nothing behind: the models go back to what the service holds, and nothing more is sent before the reload.
     Promise<> Save(const Outcome& outcome, Rewards& rewards) const;
     void SendPendingWrites() const;
     void ForgetFailedWrites() const;

@@ -28,10 +28,11 @@ void GameManagement::SetGameEnd(bool isWin) {
     player->PassiveSkills.Clear();
     _time = std::max(0.f, std::min(_time, CompTime()));
 
-    _endSave =
-        BattleAccount().Save({.won = isWin, .seconds = _time, .gold = player->Gold, .kills = KillCount}, itemList);
-    _endSave->Catch(
-        this, [this](const std::exception& error) { resultManager->ShowUnsaved(BattleAccount::WhyNotSaved(error)); });
+    _endSave = BattleAccount().Save(
+        {.won = isWin, .seconds = _time, .gold = player->Gold, .kills = KillCount, .bossKills = _bossKills}, itemList);
+    _endSave->Then(this, [this] { resultManager->ShowSaved(); }).Catch(this, [this](const std::exception& error) {
+        resultManager->ShowUnsaved(BattleAccount::WhyNotSaved(error));
+    });
 
     const StageType type = GlobalValue::Get().stageType;
     resultManager->SetFinalTime(FloorToInt(_time));
@@ -69,7 +70,10 @@ void GameManagement::ToMain() {
     Time::SetScale(1);
     GlobalValue::Get().stageType = StageType::Default;
     // Time runs again behind the fader, and nothing that happens then may end the battle and pay for it.
-    if (!_outcome) _outcome = false;
+    if (!_outcome) {
+        _outcome = false;
+        BattleAccount().CountBossKills(_bossKills);
+    }
 
     if (Device::Get().reachability == Reachability::NotReachable) return GoSplash();
     BattleAccount().SendPendingWrites();

@@ -2,7 +2,6 @@
 #include "battle/entity/player.h"
 #include "battle/field/background_manager.h"
 #include "battle/field/camera_manager.h"
-#include "battle/flow/battle_account.h"
 #include "battle/flow/game_management.h"
 #include "battle/hud/alert_info.h"
 #include "battle/hud/in_game_ui_manager.h"
@@ -63,7 +62,7 @@ void GameManagement::AddKillCount() {
 }
 
 void GameManagement::AddBossKillCount() {
-    BattleAccount().CountBossKill();
+    ++_bossKills;
 }
 
 void GameManagement::SetBossPhase(Enemy& boss) {

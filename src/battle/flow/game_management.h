@@ -190,6 +190,8 @@ private:
     std::vector<float> _expUp;
     float _targetExp = 10;
     float _time = 0;
+    /// Counted with the result, so that a result that is not saved takes them with it.
+    int _bossKills = 0;
     bool _pause = false;
     bool _isFlashing = false;
     std::optional<bool> _outcome;

@@ -12,6 +12,7 @@
 namespace ww {
 
 class Animator;
+class Button;
 class CanvasGroup;
 class Image;
 class LocalizedText;
@@ -143,6 +144,7 @@ private:
     Ref<LocalizedText> _lastChanceQuestion, _lastChanceNotice;
     Ref<Image> _timeImage;
     Ref<Object> _diaButton, _adButton;
+    Ref<Button> _giveUpButton;
     /// The panel's entry and then the countdown; a choice kills whichever runs.
     Tween _countdownTween, _dialTween;
     int _count = 0;

@@ -7,6 +7,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -27,6 +28,7 @@ void InGameUIManager::DescribeLastChance(Schema& schema) {
     schema.Field("priceText", _priceText);
     schema.Field("question", _lastChanceQuestion);
     schema.Field("notice", _lastChanceNotice);
+    schema.Field("giveUpButton", _giveUpButton);
     schema.Field("diaAmount", diaAmount);
     schema.Handler("DiaRevive", this, &InGameUIManager::DiaRevive);
     schema.Handler("AdRevive", this, &InGameUIManager::AdRevive);
@@ -40,6 +42,7 @@ void InGameUIManager::EnterLastChance() {
     _priceText->SetText(std::to_string(diaAmount));
     _lastChanceQuestion->SetKey({"InGame", "lastChance_question"});
     _lastChanceNotice->Self().SetActive(false);
+    _giveUpButton->SetInteractable(true);
     if (!Battle().CanRevive(diaAmount)) return Battle().player->Destroy(false);
     _countdownTween = ShowPanel(*_lastChanceUI).OnComplete(this, &InGameUIManager::StartCountdown);
 }
@@ -75,6 +78,7 @@ void InGameUIManager::DiaRevive() {
     // Until the service has answered, the hero is neither revived nor given up, whatever runs out or is pressed.
     _isPaying = true;
     _lastChanceUI->interactable = false;
+    _giveUpButton->SetInteractable(false);
     _diaButton->SetActive(false);
     HoldCountdown(true);
     ShowLastChanceNotice({"InGame", "lastChance_paying"});
@@ -85,6 +89,7 @@ void InGameUIManager::DiaRevive() {
 void InGameUIManager::Unpaid(const TextKey& why) {
     _isPaying = false;
     _lastChanceUI->interactable = true;
+    _giveUpButton->SetInteractable(true);
     // Without diamonds spent there is no revival left to offer.
     _lastChanceQuestion->SetKey({"InGame", "lastChance_goingOut"});
     _lastChanceNotice->SetArgument("reason", Localization::Get(why));

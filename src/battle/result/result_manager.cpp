@@ -75,11 +75,19 @@ void ResultManager::Init(float prevTime) {
 
 void ResultManager::SetFinalTime(int resultTime) {
     if (_isGold) return;
-    const bool isBest = _prevResultTime < static_cast<float>(resultTime);
-    if (isBest) _prevResultTime = static_cast<float>(resultTime);
+    _resultTime = resultTime;
     _timeText->SetText(ClockText(resultTime));
-    _prevTimeEvent->SetValue(SmartStringType::Value, ClockText(FloorToInt(_prevResultTime)));
-    _newText->SetActive(isBest);
+    ShowBestTime(_prevResultTime, false);
+}
+
+void ResultManager::ShowSaved() {
+    if (!_isGold && _prevResultTime < static_cast<float>(_resultTime))
+        ShowBestTime(static_cast<float>(_resultTime), true);
+}
+
+void ResultManager::ShowBestTime(float seconds, bool isNew) {
+    _prevTimeEvent->SetValue(SmartStringType::Value, ClockText(FloorToInt(seconds)));
+    _newText->SetActive(isNew);
 }
 
 void ResultManager::SetStageResult(const std::string& stageName, bool isWin) {

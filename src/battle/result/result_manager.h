@@ -30,6 +30,7 @@ public:
     /// `prevTime` is the best time so far, in seconds; a negative one asks for the gold dungeon's layout.
     void Init(float prevTime);
 
+    /// A better time shows as the new best once it is saved (`ShowSaved`): a record that is not kept is no record.
     void SetFinalTime(int resultTime);
     /// `stageName` is an entry of the table "Stage".
     void SetStageResult(const std::string& stageName, bool isWin);
@@ -40,6 +41,8 @@ public:
     void Skip();
     /// Says that the result is on its way to the service.
     void ShowSaving();
+    /// Shows the new best time, when there is one, for a result that the service has kept.
+    void ShowSaved();
     /// Says that the result was not saved, and `why`.
     void ShowUnsaved(const TextKey& why);
 
@@ -55,6 +58,7 @@ private:
 
     const Widgets& Shown() const { return _isGold ? _gold : _default; }
     Tween Reveal(Object& part, float delay, float seconds = 0.3f);
+    void ShowBestTime(float seconds, bool isNew);
     void ShowNotice(TextKey text);
 
     Widgets _default, _gold;
@@ -72,6 +76,7 @@ private:
 
     Inject<SpriteLoader> _spriteLoader;
     float _prevResultTime = 0;
+    int _resultTime = 0;
     bool _isWin = false, _isGold = false;
     std::vector<Tween> _tweens;
 };

@@ -15,6 +15,7 @@
 #include "engine/scene/schema.h"
 #include "foundation/ui/scene_changer.h"
 #include "lobby/content/content_lists.h"
+#include "lobby/daily/daily_manager.h"
 
 namespace ww {
 
@@ -57,6 +58,7 @@ void ContentPopup::Select(int stage) {
 
 void ContentPopup::OnPressedEntranceButton() {
     if (!_sceneChanger) return;
+    _dailyManager->TurnDay();
     const int entries = _daily->dailyGoldDungeonCount.Value();
     if (entries >= kDailyEntries) return _signalBus->Fire(SystemSignal{"system_Content_Count"});
 

@@ -8,6 +8,7 @@ namespace ww {
 class BackEndTableManager;
 class ContentRewardScrollView;
 class ContentStageScrollView;
+class DailyManager;
 class DailyModel;
 class PlayerModel;
 class QuestManager;
@@ -40,6 +41,7 @@ private:
     Inject<QuestModel> _quest;
     Inject<ContentSetting> _contentSetting;
     Inject<QuestManager> _quests;
+    Inject<DailyManager> _dailyManager;
     Inject<BackEndTableManager> _tables;
     Inject<SceneChanger> _sceneChanger;
 

@@ -38,8 +38,12 @@ DailyShopInfo RandomDailyShopItem(const StoreSetting& store, ItemType type) {
 }  // namespace
 
 bool DailyManager::CheckCanReceive() {
-    if (_quests->IsNewDay()) DailyReset();
+    TurnDay();
     return _player->lastAttendTime.Date() != _clock->GetServerUtcTime().Date();
+}
+
+void DailyManager::TurnDay() {
+    if (_quests->IsNewDay() && !_tables->HasWriteFailedSinceLoad()) DailyReset();
 }
 
 void DailyManager::DailyReset() {

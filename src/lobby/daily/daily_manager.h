@@ -21,6 +21,10 @@ class DailyManager final : public Service {
 public:
     /// Turns the day, if that has not been done today. True while today's attendance is unclaimed.
     bool CheckCanReceive();
+    /// Turns the day, if that has not been done today. Whatever takes a daily count, limit or entry calls it first, so
+    /// that each counts for the day on which it is taken, also in a lobby opened the day before. After a failed write
+    /// the day waits for the reload, since the models may hold what the service does not.
+    void TurnDay();
     /// Draws a new daily shop, without writing it.
     void RefillDailyShop();
 

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "foundation/bignum/big_double_extensions.h"
 #include "foundation/utils/time_util.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/generator/quick_generate_popup_view.h"
 #include "lobby/widgets/quick_generate_scroll_view.h"
 
@@ -79,6 +80,8 @@ void ItemGeneratorPopup::PreInit(RectTransform& popupCanvasTrs, float dimmingTim
 
 void ItemGeneratorPopup::ShowWill() {
     PopupBase2::ShowWill();
+    // The quick generation's button follows today's limits.
+    _dailyManager->TurnDay();
     QuickCreateButtonDimmingCheck();
     const bool hasPass = _purchase->IsActive(_clock->GetServerUtcTime(), PassEnum::Platinum);
     type.at(0)->SetActive(!hasPass);
@@ -111,6 +114,7 @@ void ItemGeneratorPopup::OnPressedBackKey() {
 
 void ItemGeneratorPopup::OnPressedReceiveButton() {
     if (!_isRefreshed) return;
+    _dailyManager->TurnDay();
     _generator->ReceiveItem();
     refreshTimeSave = kStep;
     UpdateContents();

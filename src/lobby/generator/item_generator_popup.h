@@ -7,6 +7,7 @@
 namespace ww {
 
 class BackEndUtilManager;
+class DailyManager;
 class Image;
 class ItemGeneratorManager;
 class PlayerModel;
@@ -67,6 +68,7 @@ private:
     Inject<PlayerModel> _player;
     Inject<PurchaseModel> _purchase;
     Inject<BackEndUtilManager> _clock;
+    Inject<DailyManager> _dailyManager;
 
     /// The clock's minute, 10 to 60, from which the next refresh is due.
     int refreshTimeSave = 0;

@@ -11,6 +11,7 @@
 #include "engine/async/signal_bus.h"
 #include "engine/scene/schema.h"
 #include "engine/text/localized_text.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/store/rewarded_video.h"
 #include "lobby/widgets/quick_generate_scroll_view.h"
 
@@ -38,6 +39,7 @@ void QuickGeneratePopupView::PreInit() {
 }
 
 void QuickGeneratePopupView::Show() {
+    _dailyManager->TurnDay();
     Self().SetActive(true);
     quickGenerateScrollView->Init(_generator->GetQuickGenerateValue());
     UpdateData();
@@ -55,6 +57,7 @@ bool QuickGeneratePopupView::CheckActive() {
 }
 
 void QuickGeneratePopupView::OnPressedGenerateButton(bool isAd) {
+    _dailyManager->TurnDay();
     if (isAd) {
         if (!IsVideoLeft()) return _signals->Fire(SystemSignal{"system_Generate_Ad"});
         return WatchVideo(this, [this] { GetReward(true); });
@@ -66,6 +69,8 @@ void QuickGeneratePopupView::OnPressedGenerateButton(bool isAd) {
 }
 
 void QuickGeneratePopupView::GetReward(bool isAd) {
+    // The video may have run past midnight.
+    _dailyManager->TurnDay();
     _generator->QuickGenerate(isAd);
     UpdateData();
     _signals->Fire<QuickGenerateSignal>();

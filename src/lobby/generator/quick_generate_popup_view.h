@@ -7,6 +7,7 @@ namespace ww {
 
 class BackEndUtilManager;
 class ConsumableModel;
+class DailyManager;
 class DailyModel;
 class ItemGeneratorManager;
 class LocalizedText;
@@ -38,6 +39,7 @@ private:
     Ref<LocalizedText> countText;
 
     Inject<ItemGeneratorManager> _generator;
+    Inject<DailyManager> _dailyManager;
     Inject<ConsumableModel> _consumable;
     Inject<DailyModel> _daily;
     Inject<PurchaseModel> _purchase;

@@ -98,6 +98,7 @@ void BattleTab::OnPressedBattleButton() {
     if (energy < _energyPrice) return _signals->Fire(SystemSignal{SystemPopupName::Energy});
 
     TakeInput(false);
+    _dailyManager->TurnDay();
     constexpr auto kQuest = DailyQuestType::MainStagePlay;
     const int plays = _quest->dailyQuestDic.At(kQuest);
     _items->AddItemValue(ItemUtil::GetItemId(ItemType::Energy), -_energyPrice);

@@ -8,6 +8,7 @@
 #include "data/item/item_util.h"
 #include "engine/async/signal_bus.h"
 #include "engine/scene/schema.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/store/daily_shop_cell.h"
 #include "lobby/store/free_offer_face.h"
 #include "lobby/store/rewarded_video.h"
@@ -37,6 +38,7 @@ void DailyShopArea::UpdateArea() {
 }
 
 void DailyShopArea::OnPressedFreeDia() {
+    _dailyManager->TurnDay();
     const int used = _daily->dailyDiaCount.Value();
     if (used >= FreeOfferFace::kDailyLimit) return _signals->Fire(SystemSignal{"system_Shop_FreeDia"});
     if (used == 0) return GetDia();
@@ -45,6 +47,8 @@ void DailyShopArea::OnPressedFreeDia() {
 }
 
 void DailyShopArea::GetDia() {
+    // The video may have run past midnight.
+    _dailyManager->TurnDay();
     _signals->Fire(LoadingSignal{true});
     _daily->dailyDiaCount = _daily->dailyDiaCount.Value() + 1;
     _tables->AddTransactionUpdate(TableNames::daily, _daily->GetParam());

@@ -6,6 +6,7 @@
 namespace ww {
 
 class BackEndTableManager;
+class DailyManager;
 class DailyModel;
 class DailyShopCell;
 class FreeOfferFace;
@@ -26,6 +27,7 @@ private:
     std::vector<Ref<DailyShopCell>> _cells;
     Ref<FreeOfferFace> _freeFace;
     Inject<DailyModel> _daily;
+    Inject<DailyManager> _dailyManager;
     Inject<BackEndTableManager> _tables;
     Inject<ItemDataManager> _items;
     Inject<SignalBus> _signals;

@@ -9,6 +9,7 @@
 #include "engine/async/signal_bus.h"
 #include "engine/scene/schema.h"
 #include "engine/text/localized_text.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/store/rewarded_video.h"
 
 namespace ww {
@@ -39,18 +40,22 @@ void EnergyPurchasePopup::PreInit(RectTransform& popupCanvasTrs, float dimmingTi
 }
 
 void EnergyPurchasePopup::OnPressedAdButton() {
+    _dailyManager->TurnDay();
     if (_daily->dailyAdEnergyCount.Value() >= kDailyLimit)
         return _signalBus->Fire(SystemSignal{"system_Energy_FreeEnergy"});
     WatchVideo(this, [this] { BuyEnergy(kAdEnergy, 0); });
 }
 
 void EnergyPurchasePopup::OnPressedDiaButton() {
+    _dailyManager->TurnDay();
     if (_daily->dailyDiaEnergyCount.Value() >= kDailyLimit)
         return _signalBus->Fire(SystemSignal{"system_Energy_DiaEnergy"});
     if (_consumable->dia.Value() >= kDiaPrice) BuyEnergy(kDiaEnergy, kDiaPrice);
 }
 
 void EnergyPurchasePopup::BuyEnergy(int count, int price) {
+    // The video may have run past midnight.
+    _dailyManager->TurnDay();
     _signalBus->Fire(LoadingSignal{true});
     // Added, not subtracted: these diamonds do not count toward the achievement.
     if (price > 0) _items->AddItemValue(ItemUtil::GetItemId(ItemType::Dia), -price);

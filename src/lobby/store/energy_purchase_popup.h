@@ -6,6 +6,7 @@ namespace ww {
 
 class BackEndLogManager;
 class ConsumableModel;
+class DailyManager;
 class DailyModel;
 class ItemDataManager;
 class LocalizedText;
@@ -24,6 +25,7 @@ private:
 
     Ref<LocalizedText> _adCountText, _diaCountText;
     Inject<DailyModel> _daily;
+    Inject<DailyManager> _dailyManager;
     Inject<ConsumableModel> _consumable;
     Inject<ItemDataManager> _items;
     Inject<BackEndLogManager> _log;

@@ -9,6 +9,7 @@
 #include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
 #include "foundation/popups/popup_manager2.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/store/rewarded_video.h"
 
 namespace ww {
@@ -56,8 +57,11 @@ void GachaCell::UpdateEpicCount() {
 void GachaCell::OnPressedGachaButton(int count) {
     const OnPressedGachaSignal request{count, _type};
     if (count != kVideoDraw) return _signals->Fire(request);
+    _dailyManager->TurnDay();
     if (_daily->dailyAdGachaCount.Value() > 0) return _signals->Fire(SystemSignal{"system_Shop_FreeGacha"});
     WatchVideo(this, [this, request] {
+        // The video may have run past midnight.
+        _dailyManager->TurnDay();
         _items->AddDailyValue(DailyType::AdGacha, 1);
         _signals->Fire(request);
     });

@@ -6,6 +6,7 @@
 
 namespace ww {
 
+class DailyManager;
 class DailyModel;
 class Image;
 class ItemDataManager;
@@ -34,6 +35,7 @@ private:
     Ref<LocalizedText> _oneText, _tenText, _onePriceText, _tenPriceText, _leftCountText;
     std::vector<Ref<Image>> _videoButtonImages;
     Inject<DailyModel> _daily;
+    Inject<DailyManager> _dailyManager;
     Inject<PurchaseModel> _purchase;
     Inject<ItemDataManager> _items;
     Inject<PopupManager2> _popups;

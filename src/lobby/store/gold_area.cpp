@@ -8,6 +8,7 @@
 #include "engine/async/signal_bus.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/store/free_offer_face.h"
 #include "lobby/store/rewarded_video.h"
 #include "lobby/store/store_manager.h"
@@ -32,6 +33,7 @@ void StoreGoldCell::UpdateCell(int amount) {
 
 void StoreGoldCell::OnPressedCell() {
     if (_price > 0) return Purchase();
+    _dailyManager->TurnDay();
     const int used = _daily->dailyGoldCount.Value();
     if (used >= FreeOfferFace::kDailyLimit) return _signals->Fire(SystemSignal{"system_Shop_FreeGold"});
     if (used == 0) return TakeFreeGold();
@@ -42,6 +44,8 @@ void StoreGoldCell::OnPressedCell() {
 }
 
 void StoreGoldCell::TakeFreeGold() {
+    // The video may have run past midnight.
+    _dailyManager->TurnDay();
     _daily->dailyGoldCount = _daily->dailyGoldCount.Value() + 1;
     _tables->QueueColumns(TableNames::daily, {dailyParam::dailyGoldCount});
     Purchase();

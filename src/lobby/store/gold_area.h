@@ -6,6 +6,7 @@
 namespace ww {
 
 class BackEndTableManager;
+class DailyManager;
 class DailyModel;
 class FreeOfferFace;
 class SignalBus;
@@ -29,6 +30,7 @@ private:
     /// The free cell has a `FreeOfferFace` instead.
     Ref<Text> _priceText;
     Inject<DailyModel> _daily;
+    Inject<DailyManager> _dailyManager;
     Inject<BackEndTableManager> _tables;
     Inject<StoreManager> _store;
     Inject<SignalBus> _signals;

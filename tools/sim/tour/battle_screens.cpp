@@ -128,6 +128,17 @@ WW_TOUR(BattleRevivalRefused) {
     tour.Shot("revival_refused", 1);
 }
 
+WW_TOUR(BattleRevivalPaying) {
+    Sandbox sandbox(tour);
+    tour.Get<ConsumableModel>().dia = 500;
+    tour.Operator().SetLatency(std::chrono::seconds(30));
+    Battle().player->Damaged({.damage = Sandbox::kSturdy});
+    WaitForState(tour, UIState::LastChance);
+    tour.Wait(0.5f);
+    tour.Tap("LastChance/Revive");
+    tour.Shot("revival_paying", 1);
+}
+
 WW_TOUR(BattleVictory) {
     Sandbox sandbox(tour);
     Battle().AddGold(1240);
