@@ -3,7 +3,10 @@
 #include "app/start_up/splash_variant.h"
 #include "app/start_up/start_up_chains.h"
 #include "backend/ads/attribution_service.h"
+#include "backend/signals.h"
 #include "data/rogue_like_util.h"
+#include "data/sheet/rows.h"
+#include "engine/async/signal_bus.h"
 #include "engine/core/log.h"
 #include "foundation/ui/scene_changer.h"
 #include "lobby/account/login_fail_popup.h"
@@ -139,6 +142,8 @@ void SplashScreen::ChangeToMainSceneWithProgress() {
             Log::Warning("loading failed: {}", error.what());
             SetLoginButtons(true);
             ForgetEndedSignIn(error);
+            if (dynamic_cast<const UnreadableContent*>(&error))
+                _signals->Fire(SystemSignal{"system_ContentUnreadable"});
         });
 }
 

@@ -10,6 +10,7 @@ class AttributionService;
 class BackEndClient;
 class PopupManager2;
 class SceneChanger;
+class SignalBus;
 class SplashVariant;
 class StartUpChains;
 
@@ -48,6 +49,7 @@ private:
     Inject<BackEndClient> _client;
     Inject<PopupManager2> _popupManager;
     Inject<SceneChanger> _sceneChanger;
+    Inject<SignalBus> _signals;
     Inject<StartUpChains> _chains;
 
     size_t _splashCount = 0;
