@@ -63,13 +63,17 @@ bool OpenSaves(const std::function<void()>& step) {
     }
 }
 
-int Play(ProgramOptions options, std::optional<Vec2> windowSize) {
+/// `options.dataFolder` is empty when none was asked for, unless `isFolderGiven`.
+int Play(ProgramOptions options, std::optional<Vec2> windowSize, bool isFolderGiven) {
     options.seed = std::random_device()();
     options.backEnd.threaded = true;
 
     // The preferences open before the window appears, and the back end's files once it stands.
     std::optional<Program> program;
     if (!OpenSaves([&] {
+            // Else the game would play on the default folder, where the player did not ask for it.
+            if (isFolderGiven && options.dataFolder.empty())
+                throw SaveError(SaveError::Kind::Folder, "", "--data-dir names no folder");
             if (options.dataFolder.empty()) options.dataFolder = Window::UserDataFolder(kName);
             program.emplace(options);
         }))
@@ -111,7 +115,8 @@ int Run(int argc, char** argv) {
     }
 
     options.platform = platforms.at(platform);
-    return Play(options, app.count("--size") ? std::optional(ParseSizeOption(size)) : std::nullopt);
+    return Play(options, app.count("--size") ? std::optional(ParseSizeOption(size)) : std::nullopt,
+                app.count("--data-dir") > 0);
 }
 
 }  // namespace

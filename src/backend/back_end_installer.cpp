@@ -41,14 +41,18 @@ void MakeEach(Container& container) {
 
 void InstallClient(Container& container, const fs::path& serviceFile, const BackEndOptions& backEnd) {
     const bool threaded = backEnd.threaded;
-    const auto database =
-        std::make_shared<ServiceDatabase>(serviceFile, threaded ? Clock::SystemUtcNow : Clock::UtcNow, backEnd.draws);
+    const BackEndClient::Options options{FileIn(Device::Get().dataFolder, "device.db"), threaded};
+    // A device that has signed in may meet an empty file where its service was; a new service there would give it a
+    // new guest in the place of its keys.
+    const auto emptyFile = BackEndClient::HoldsAccountKeys(options.deviceFile) ? ServiceDatabase::EmptyFile::Refused
+                                                                               : ServiceDatabase::EmptyFile::NewService;
+    const auto database = std::make_shared<ServiceDatabase>(serviceFile, threaded ? Clock::SystemUtcNow : Clock::UtcNow,
+                                                            backEnd.draws, emptyFile);
     ServiceOperator(*database).PublishShipped(ShippedServiceContent());
     // With a thread the connection belongs to that thread.
     if (!threaded) container.Make<ServiceOperator>(container.Bind(database));
 
     const uint64_t seed = threaded ? std::random_device()() : RandomStream(Random::Stream()).Next();
-    const BackEndClient::Options options{FileIn(Device::Get().dataFolder, "device.db"), threaded};
     // A run without the thread keeps to its own clock, on which a slow service's answers come frames later.
     const auto waiting = threaded ? EmbeddedServer::Waiting::Sleep : EmbeddedServer::Waiting::GameClock;
     container.Make<BackEndClient>(std::make_unique<EmbeddedServer>(database, seed, waiting), options);

@@ -15,7 +15,10 @@ ItemList RogueLikeUtil::GetItemList(std::string_view text) {
     for (const std::string& entry : Split(text, " ")) {
         const auto fields = Split(entry, "/");
         if (fields.size() < 2) Fail("'{}' has no amount in the reward '{}'", entry, text);
-        items.emplace_back(fields[0], ParseInt(fields[1]));
+        const int amount = ParseInt(fields[1]);
+        // A reward that took would be a price.
+        if (amount < 1) Fail("'{}' gives less than 1 in the reward '{}'", entry, text);
+        items.emplace_back(fields[0], amount);
     }
     return items;
 }

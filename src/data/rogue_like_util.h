@@ -15,8 +15,14 @@ using ItemList = std::vector<std::pair<std::string, int>>;
 
 /// Small helpers that the whole program shares.
 struct RogueLikeUtil {
-    /// Reads a reward text: "item_gold/1000 item_dia/50". Throws for an empty text and for two blanks in a row.
+    /// Reads a reward text: "item_gold/1000 item_dia/50". Throws for an empty text, for two blanks in a row and for an
+    /// amount below 1.
     static ItemList GetItemList(std::string_view text);
+    /// The text itself, once it reads as a reward: what a chart's reward column holds.
+    static std::string CheckItemList(std::string_view text) {
+        GetItemList(text);
+        return std::string(text);
+    }
     /// The same as amounts by id, to be granted.
     static ItemCounts GetItemCounts(std::string_view text);
 

@@ -2,6 +2,7 @@
 #include "backend/models/consumable_model.h"
 #include "backend/online/back_end_util_manager.h"
 #include "backend/tables/back_end_table_manager.h"
+#include "data/setting/game_settings.h"
 #include "engine/device/preferences.h"
 #include "engine/text/localization.h"
 #include "engine/ui/rect_transform.h"
@@ -382,7 +383,7 @@ TEST_F(StartUpTest, MaintenanceAndABlockAreExplainedAndEndTheProgram) {
     EXPECT_THAT(TakeMessages(), ElementsAre("system_SignInRefused"));
 }
 
-TEST_F(StartUpTest, OnlyARequiredUpdateOrAnUnreadableVersionStopsIt) {
+TEST_F(StartUpTest, OnlyARequiredUpdateStopsIt) {
     struct Case {
         const char *app, *latest;
         int type;
@@ -394,8 +395,12 @@ TEST_F(StartUpTest, OnlyARequiredUpdateOrAnUnreadableVersionStopsIt) {
                                               {"1.2.9", "1.2.10", 2, false, true},
                                               {"1.3.0", "1.2.99", 2, true, false},
                                               {"1.2.3", "1.2.3.4", 2, true, false},
-                                              {"1.2.3", "1.2", 1, false, false},
-                                              {"1.x.3", "1.2.3", 1, false, false}}) {
+                                              // Versions that cannot be compared hold nobody back.
+                                              {"1.2.3", "1.2", 2, true, false},
+                                              {"1.2.3", "99999.0.0", 2, true, false},
+                                              {"1.2.3", "1.0.40000", 1, true, false},
+                                              {"1.2.3", "1.-1.0", 2, true, false},
+                                              {"1.x.3", "1.2.3", 2, true, false}}) {
         SCOPED_TRACE(fmt::format("{} against {}, type {}", test.app, test.latest, test.type));
         Device::Get().appVersion = test.app;
         Get<BackEndUtilManager>().curVersionInfo = {test.latest, test.type};
@@ -404,6 +409,28 @@ TEST_F(StartUpTest, OnlyARequiredUpdateOrAnUnreadableVersionStopsIt) {
         EXPECT_EQ(World::Current().SceneName() == "MainScene", test.passes);
         EXPECT_EQ(static_cast<bool>(TryFind("UpdatePopup")), test.asksForUpdate);
     }
+}
+
+TEST_F(StartUpTest, ContentThatCannotBeReadIsToldAtTheTitle) {
+    BeReturningPlayer();
+    for (const auto& [chart, rows] : {std::pair<std::string, Json>("StageRewardChart", {{{"itemInfo", "item_dia"}}}),
+                                      {"ActiveSkill", {{{"title", "Kunai"}}}}}) {
+        SCOPED_TRACE(chart);
+        Operator().PublishChart(chart, rows);
+        Start();
+        EXPECT_THAT(Buttons(), ElementsAre("Guest"));
+        EXPECT_THAT(TakeMessages(), ElementsAre("system_ContentUnreadable"));
+        EXPECT_EQ(Read("SystemPopup"),
+                  "The game data from the service could not be read. Please try again once the service has mended it.");
+        Tap("Guest");
+        WaitFor("Guest");
+        EXPECT_THAT(TakeMessages(), ElementsAre("system_ContentUnreadable")) << "each try is told";
+        for (const auto& [name, shipped] : ShippedCharts())
+            if (name == chart) Operator().PublishChart(name, shipped);
+        Restart();
+    }
+    Start();
+    ExpectLobbyOnTheSave();
 }
 
 TEST_F(StartUpTest, ARequiredUpdateStopsTheSignInBeforeTheTables) {

@@ -88,9 +88,9 @@ TEST_F(BattleFlowTest, WithoutStageRewardsInTheChartTheFirstStagePaysItsDefaults
 }
 
 TEST_F(BattleFlowTest, WhatFailsWhileTheEndIsRecordedIsToldAndTheResultCanStillBeLeft) {
-    // An operator's first gold floor whose reward cannot be granted, and one whose reward has no amount.
-    const std::pair<std::string, std::string> floors[] = {{"item_gold/8000 item_missionPoint/3", "battle rewards"},
-                                                          {"item_gold", "battle records"}};
+    // An operator's first gold floor whose reward cannot be granted. One whose reward has no amount is refused
+    // before any battle, where the charts are read.
+    const std::pair<std::string, std::string> floors[] = {{"item_gold/8000 item_missionPoint/3", "battle rewards"}};
     for (const auto& [reward, failure] : floors) {
         SCOPED_TRACE(reward);
         PublishChanged("GoldDungeonChart", [&](Json::array_t& rows) { rows.at(0)["rewardInfo"] = reward; });

@@ -48,11 +48,11 @@ TEST_F(SettingsTest, ContentsKeepRowOrderAndReadTheirPeriods) {
                             FieldsAre(ContentType::Gold, DateTime(2030, 1, 2, 3), 0, 0),
                             FieldsAre(ContentType::ComingSoon, DateTime::Min(), 0, 0)));
 
-    Parse("GoldDungeonChart", R"([{"stageIndex": 9}])");
-    Parse("GoldDungeonChart",
-          R"([{"stageIndex": 2, "baseHp": 5, "baseDamage": 6, "rewardInfo": "a/1"}, {"stageIndex": 1}])");
+    Parse("GoldDungeonChart", R"([{"stageIndex": 9, "rewardInfo": "a/1"}])");
+    Parse("GoldDungeonChart", R"([{"stageIndex": 2, "baseHp": 5, "baseDamage": 6, "rewardInfo": "a/1"},
+                                  {"stageIndex": 1, "rewardInfo": "b/2"}])");
     EXPECT_THAT(settings.contentSetting.contentStageInfoDic.At(ContentType::Gold),
-                ElementsAre(FieldsAre(1, 5, 6, "a/1"), FieldsAre(0, 0, 0, "")));
+                ElementsAre(FieldsAre(1, 5, 6, "a/1"), FieldsAre(0, 0, 0, "b/2")));
 }
 
 TEST_F(SettingsTest, ProductsAreFoundInTheStoreBeforeThePackages) {

@@ -173,6 +173,25 @@ TEST_F(LobbyTest, TheDaysAttendanceIsPaidOnceWithTheFirstItemOfItsText) {
     EXPECT_EQ(Dia(), before + count);
 }
 
+TEST_F(LobbyTest, AttendanceRewardsThatCannotBeUsedAreToldInThePlaceOfThePopup) {
+    RemoteConfig& config = RemoteConfig::Get();
+    const RemoteConfig shipped = config;
+    for (const auto& change : std::vector<std::function<void()>>{[&] { config.AttendRewardList.clear(); },
+                                                                 [&] { config.AttendRewardList.pop_back(); },
+                                                                 [&] { config.AccAttendRewardList.clear(); }}) {
+        config = shipped;
+        change();
+        SkipTime(TimeSpan::FromDays(1));
+        Tap("StageSelector/Next");
+        Tap("BattleTab/Attendance");
+        Settle();
+        EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+        // Once for the new day, once for the button.
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_AttendanceUnreadable", "system_AttendanceUnreadable"));
+        EXPECT_EQ(Read("SystemPopup"), "The attendance rewards could not be read from the service.");
+    }
+}
+
 TEST_F(LobbyTest, TheQuickGenerationQuestOpensTheGeneratorAtItsQuickView) {
     QuestModel& quest = Get<QuestModel>();
     for (const DailyQuestType type : EnumValues<DailyQuestType>()) quest.dailyQuestDic.Set(type, QuestModel::kClaimed);

@@ -119,6 +119,15 @@ TEST_F(RewardsTest, AClearedStagePaysItsWholeRewardOnce) {
     EXPECT_EQ(Read("StageRewardPopup/Why"), "You have taken this reward.");
 }
 
+TEST_F(RewardsTest, AStageThatTheChartGivesNoRewardSaysSoInItsBox) {
+    // A chart from the service that ends before the last stages.
+    Get<StageSetting>().stageRewardList.clear();
+    OpenFirstStagesReward();
+    EXPECT_THAT(ReadAll("StageRewardPopup/Items"), IsEmpty());
+    EXPECT_FALSE(TryFind("StageRewardPopup/Receive"));
+    EXPECT_EQ(Read("StageRewardPopup/Why"), "This reward could not be read from the service.");
+}
+
 TEST_F(RewardsTest, AFailedStageRewardLeavesTheErrorPopupInReach) {
     OpenFirstStagesReward();
     Operator().FailCall(BackEndOperation::Transaction, 500);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Runs the built programs as a person would. The first argument is the folder that holds them."""
+import json
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -12,6 +14,7 @@ from types import SimpleNamespace
 from unittest import mock
 
 BIN = Path(sys.argv.pop(1))
+ROOT = Path(__file__).resolve().parents[2]
 
 
 class ProgramTest(unittest.TestCase):
@@ -141,15 +144,7 @@ class Game(ProgramTest):
                     damaged = save / name
                     save.mkdir()
                     damaged.write_bytes(junk)
-                game = subprocess.Popen([BIN / "wickward", "--data-dir", save], cwd=self.folder,
-                                        env=self.environment(display), text=True, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT)
-                self.addCleanup(game.kill)
-                box = self.await_window(display, "Wickward cannot start", game)
-                subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "Return"],
-                               env=self.environment(display), timeout=60, check=True)
-                output, _ = game.communicate(timeout=60)
-                self.assertEqual(game.returncode, 1)
+                output = self.window_message(display, "--data-dir", save)
                 lines = output.splitlines()
                 self.assertEqual(lines[0], f"wickward: {words[0]}", output)
                 self.assertEqual(lines.count(str(save if name == "folder" else damaged)), 2, output)
@@ -158,6 +153,45 @@ class Game(ProgramTest):
                 self.assertTrue(lines[-1].startswith("Details / 자세한 내용: "), output)
                 self.assertFalse([line for line in lines[:-1] if "database" in line or "directory" in line], output)
                 self.assertEqual(damaged.read_bytes(), junk)
+
+    def window_message(self, display, *arguments):
+        """What the game says in the window that stops its start, once the window has been closed."""
+        game = subprocess.Popen([BIN / "wickward", *arguments], cwd=self.folder, env=self.environment(display),
+                                text=True, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.addCleanup(game.kill)
+        box = self.await_window(display, "Wickward cannot start", game)
+        subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "Return"], env=self.environment(display),
+                       timeout=60, check=True)
+        output, _ = game.communicate(timeout=60)
+        self.assertEqual(game.returncode, 1)
+        return output
+
+    def test_meets_an_empty_service_file_as_a_damaged_one_where_the_device_has_signed_in(self):
+        """A copy that failed leaves an empty file. A new service there would give the device a new guest in the place
+        of its keys, and the account could not be reached even once the real file is back."""
+        display = self.virtual_display()
+        save = self.folder / "save"
+        save.mkdir()
+        (save / "service.db").write_bytes(b"")
+        with sqlite3.connect(save / "device.db") as device:
+            device.execute("PRAGMA journal_mode = WAL")
+            device.execute("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+            device.execute("INSERT INTO entries VALUES ('guest', 'the key to an account'), ('token', 'a sign-in')")
+        device.close()
+        keys = (save / "device.db").read_bytes()
+        output = self.window_message(display, "--data-dir", save)
+        self.assertTrue(output.startswith("wickward: The service file cannot be opened:\n"), output)
+        self.assertIn("서비스 파일을 열 수 없습니다.", output)
+        self.assertEqual(output.splitlines()[-1], "Details / 자세한 내용: it is empty")
+        self.assertEqual((save / "device.db").read_bytes(), keys)
+        self.assertEqual((save / "service.db").read_bytes(), b"")
+        self.assertEqual([path.name for path in save.glob("service*")], ["service.db"])
+
+    def test_refuses_a_data_folder_option_that_names_none(self):
+        output = self.window_message(self.virtual_display(), "--data-dir", "")
+        self.assertTrue(output.startswith("wickward: The game cannot write to its data folder:"), output)
+        self.assertEqual(output.splitlines()[-1], "Details / 자세한 내용: --data-dir names no folder")
+        self.assertEqual(list(self.folder.iterdir()), [])
 
 
 class Check(ProgramTest):
@@ -183,6 +217,16 @@ class Check(ProgramTest):
         self.assertNotIn("OwnBullet", result.stdout)
 
 
+class Monkey(ProgramTest):
+    def test_refuses_a_number_of_actions_below_1(self):
+        for actions in ("-5", "0"):
+            with self.subTest(actions):
+                result = self.run_program("wickward-sim", "monkey", "--actions", actions)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"--actions: {actions} is not a number of actions", result.stdout)
+                self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
+
+
 class Admin(ProgramTest):
     def admin(self, *arguments):
         return self.run_program("wickward-admin", "--service-db", "service.db", *arguments)
@@ -199,9 +243,22 @@ class Admin(ProgramTest):
         self.assertEqual((result.returncode, result.stdout), (0, ""))
         self.assertTrue((self.folder / "new/service.db").is_file())
 
+        # An empty file may be a copy that failed, with the service that the players' devices know still elsewhere.
+        self.write("empty/service.db", "")
+        result = self.run_program("wickward-admin", "--service-db", "empty/service.db", "maintenance", "off")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.strip().splitlines(),
+                         ["wickward-admin: the service file empty/service.db is empty (--create makes a new service "
+                          "in it)"])
+        self.assertEqual([path.name for path in (self.folder / "empty").iterdir()], ["service.db"])
+        self.assertEqual((self.folder / "empty/service.db").read_bytes(), b"")
+        result = self.run_program("wickward-admin", "--service-db", "empty/service.db", "--create", "maintenance", "on")
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+        self.assertGreater((self.folder / "empty/service.db").stat().st_size, 0)
+
     def test_operates_a_service_that_it_creates(self):
         self.write("levels.json", '[{"exp": 0}, {"exp": 10}]')
-        sheet = Path(__file__).resolve().parents[2] / "assets/sheets/Stage00002.csv"
+        sheet = ROOT / "assets/sheets/Stage00002.csv"
         for arguments, output in [(["--create", "entrants", "40"], "added: 40"), (["entrants"], "added: 104"),
                                   (["mail", "Hi", "Text", "--item", "item_dia:5", "--item", "qv_daily_1", "--to",
                                     "EmberWick"], "recipients: 1"),
@@ -229,6 +286,55 @@ class Admin(ProgramTest):
                 result = self.admin(*arguments)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(reason, result.stdout)
+
+    def test_refuses_content_that_would_take_from_players_or_that_the_game_cannot_read(self):
+        """Each refused where it is published, by the rules the game reads it by, and named by chart, row and column."""
+        self.assertEqual(self.admin("--create", "players").returncode, 0)
+        charts = ROOT / "assets/charts"
+        stages = json.loads((charts / "StageRewardChart.json").read_text())
+        config = json.loads((charts / "RemoteConfigChart2.json").read_text())
+        without_attendance = [row for row in config if row["configType"] != "AttendRewardList"]
+        empty_attendance = [dict(row, value="[]") if row["configType"] == "AccAttendRewardList" else row
+                            for row in config]
+        stage_row = f'row {len(stages)}: column "itemInfo"'
+        cases = [("StageRewardChart", stages[:-1] + [{"itemInfo": reward}], f"StageRewardChart: {stage_row}")
+                 for reward in ("item_dia/-100", "item_dia/0", "item_dia", "item_dia/1e9", "")]
+        cases += [("StageRewardChart", stages[:-1], f"StageRewardChart: {len(stages) - 1} rows, but each of the {len(stages)} stages"),
+                  ("StoreChart", [{"packageId": "qv_dia_0", "item": "item_dia^-80", "purchaseMaxCount": "0",
+                                   "price": "$0.99"}], 'StoreChart: row 1: column "item": \'item_dia\' has the count -80'),
+                  ("StoreChart", [{"packageId": "qv_dia_0", "item": "item_dia^80", "purchaseMaxCount": "-5",
+                                   "price": "$0.99"}], 'StoreChart: row 1: column "purchaseMaxCount": a purchase limit'),
+                  ("PackageChart", [{"packageId": "qv_daily_0", "item": "item_dia^20", "purchaseMaxCount": -5,
+                                     "price": "0"}], 'PackageChart: row 1: column "purchaseMaxCount": a purchase limit'),
+                  ("RemoteConfigChart2", without_attendance, "RemoteConfigChart2: AttendRewardList has 0 rewards"),
+                  ("RemoteConfigChart2", empty_attendance, "RemoteConfigChart2: AccAttendRewardList has no reward"),
+                  ("RemoteConfigChart2", [{"configType": "AttendRewardList", "value": '["item_dia/-1"]'}],
+                   'RemoteConfigChart2: row 1: column "value": entry 1: \'item_dia/-1\' gives less than 1')]
+        for chart, rows, reason in cases:
+            with self.subTest(chart=chart, reason=reason):
+                self.write("chart.json", json.dumps(rows))
+                result = self.admin("chart", chart, "chart.json")
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"chart.json: {reason}", result.stdout)
+
+        for arguments, reason in [(["version", "99999.0.0"], "major of 0 to 2000"),
+                                  (["version", "1.0.40000"], "others of 0 to 999"),
+                                  (["clock", "nan"], "not a number from -100000 to 100000"),
+                                  (["mail", "", ""], "title: must not be empty"),
+                                  (["mail", "Hi", ""], "text: must not be empty"),
+                                  (["notice", "News", "Text", "--link", "file:///etc/passwd"], "http, https and mailto"),
+                                  (["log", "--limit", "0"], "not in range 1 to 2147483647")]:
+            with self.subTest(arguments):
+                result = self.admin(*arguments)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(reason, result.stdout)
+
+    def test_accepts_every_shipped_chart(self):
+        self.assertEqual(self.admin("--create", "players").returncode, 0)
+        for chart in sorted((ROOT / "assets/charts").glob("*.json")):
+            with self.subTest(chart.stem):
+                result = self.admin("chart", chart.stem, chart)
+                self.assertEqual((result.returncode, result.stdout), (0, ""))
 
 
 class Atlas(ProgramTest):

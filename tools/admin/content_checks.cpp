@@ -6,6 +6,7 @@
 #include "backend/back_end_installer.h"
 #include "backend/shipped_service_content.h"
 #include "data/config/level_data.h"
+#include "data/config/names.h"
 #include "data/setting/game_settings.h"
 #include "data/sheet/csv_reader.h"
 #include "data/sheet/rows.h"
@@ -75,6 +76,9 @@ Json ReadChart(const std::string& name, const std::filesystem::path& file) {
             parser != parsers.end()) {
             parser->parse(TypedRows(rows));
             RequireKnownItems(rows, settings.itemSetting);
+            // A chart comes alone, so these ask for what the game would otherwise miss on some screen.
+            if (name == ChartNames::StageRewardChart) settings.stageSetting.RequireStageRewards();
+            if (name == ChartNames::RemoteConfigChart) RemoteConfig::Get().RequireAttendanceRewards();
         } else {
             TrySheet(name, rows);
         }

@@ -1,5 +1,7 @@
 #include <chrono>
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -7,12 +9,22 @@
 #include "admin/sample_entrants.h"
 #include "backend/back_end_installer.h"
 #include "backend/shipped_service_content.h"
+#include "engine/device/device.h"
+#include "engine/device/save_error.h"
 #include "engine/device/window.h"
+#include "engine/text/number_text.h"
 #include "services/embedded/service_database.h"
 #include "services/embedded/service_operator.h"
 
 namespace ww::admin {
 namespace {
+
+std::string NonEmpty(const std::string& text) {
+    return text.empty() ? "must not be empty" : "";
+}
+
+/// Says which numbers it takes, where the library's own check would give the limits of a double.
+const CLI::Range kCount(1, std::numeric_limits<int>::max());
 
 /// The command line. Each subcommand's options live as long as its action.
 class Admin {
@@ -43,7 +55,15 @@ private:
         if (_file.empty()) _file = DefaultServiceFile(Window::UserDataFolder("wickward"));
         if (!_create && !std::filesystem::exists(_file))
             Fail("there is no service file {} (--create makes a new one)", _file.string());
-        ServiceOperator service(_database.emplace(_file));
+        // An empty file is as likely a copy that failed as a place meant for a new service.
+        try {
+            _database.emplace(_file, Clock::SystemUtcNow, ServiceDraws{},
+                              _create ? ServiceDatabase::EmptyFile::NewService : ServiceDatabase::EmptyFile::Refused);
+        } catch (const SaveError& error) {
+            if (error.details != ServiceDatabase::kEmptyFile) throw;
+            Fail("the service file {} is empty (--create makes a new service in it)", _file.string());
+        }
+        ServiceOperator service(*_database);
         service.PublishShipped(ShippedServiceContent());
         return service;
     }
@@ -74,8 +94,8 @@ private:
         Add<Mail>(
             "mail", "Sends mail to every player, or to one",
             [](CLI::App& command, Mail& options) {
-                command.add_option("title", options.mail.title.text)->required();
-                command.add_option("text", options.mail.content.text)->required();
+                command.add_option("title", options.mail.title.text)->required()->check(NonEmpty);
+                command.add_option("text", options.mail.content.text)->required()->check(NonEmpty);
                 command.add_option("--item", options.items, "An item or package; may be repeated")
                     ->type_name("ID:COUNT")
                     ->allow_extra_args(false);
@@ -92,9 +112,11 @@ private:
         Add<ServiceNotice>(
             "notice", "Posts a notice; \\n in its text breaks the line",
             [](CLI::App& command, ServiceNotice& notice) {
-                command.add_option("title", notice.title.text)->required();
-                command.add_option("text", notice.content.text)->required();
-                command.add_option("--link", notice.linkUrl)->type_name("URL");
+                command.add_option("title", notice.title.text)->required()->check(NonEmpty);
+                command.add_option("text", notice.content.text)->required()->check(NonEmpty);
+                command.add_option("--link", notice.linkUrl)->type_name("URL")->check([](const std::string& url) {
+                    return Device::IsOpenableAddress(url) ? "" : "the game opens only http, https and mailto addresses";
+                });
             },
             [this](ServiceNotice& notice) { Service().PostNotice(notice); });
 
@@ -155,7 +177,7 @@ private:
             "log", "Prints the newest entries of the event log",
             [](CLI::App& command, Filter& filter) {
                 command.add_option("--kind", filter.kind, "Such as GachaLog");
-                command.add_option("--limit", filter.limit, "Default 100")->check(CLI::PositiveNumber);
+                command.add_option("--limit", filter.limit, "Default 100")->check(kCount);
             },
             [this](Filter& filter) {
                 for (const auto& [time, player, kind, columns] : Service().ReadLog(filter.kind, filter.limit))
@@ -180,7 +202,13 @@ private:
         Add<double>(
             "clock", "Sets how many hours the service's clock is ahead",
             [](CLI::App& command, double& hours) {
-                command.add_option("hours", hours)->required()->check(CLI::Range(-1e5, 1e5));
+                command.add_option("hours", hours)->required()->check([](const std::string& text) {
+                    constexpr double kMost = 1e5;
+                    const std::optional<double> value = TryParseDouble(text);
+                    return value && std::abs(*value) <= kMost
+                               ? ""
+                               : fmt::format("not a number from {} to {}", -kMost, kMost);
+                });
             },
             [this](double& hours) { Service().SetClockOffset(std::chrono::seconds(std::llround(hours * 3600))); });
         AddWithValue<uint16_t>("latency", "Delays every answer", "milliseconds",
@@ -199,8 +227,8 @@ private:
                     names.push_back(ToString(operation));
                 command.add_option("operation", fault.operation)->required()->check(CLI::IsMember(names));
                 command.add_option("--status", fault.status, "Default 500")->check(CLI::Range(400, 599));
-                command.add_option("--nth", fault.nth, "The first call that fails, from 1")->check(CLI::PositiveNumber);
-                command.add_option("--times", fault.times, "How many fail in a row")->check(CLI::PositiveNumber);
+                command.add_option("--nth", fault.nth, "The first call that fails, from 1")->check(kCount);
+                command.add_option("--times", fault.times, "How many fail in a row")->check(kCount);
             },
             [this](Fault& fault) {
                 Service().FailCall(ParseEnum<BackEndOperation>(fault.operation), fault.status, fault.nth, fault.times);

@@ -386,6 +386,7 @@ public:
     }
 
     int Run() override {
+        if (_actions < 1) Fail("--actions: {} is not a number of actions, which is at least 1", _actions);
         std::optional<WriteJournal> journal;
         if (!_journal.empty()) journal.emplace(_journal);
         Monkey monkey(static_cast<uint64_t>(_seed), _faults, _folder, journal ? &*journal : nullptr);

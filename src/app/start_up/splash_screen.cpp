@@ -5,6 +5,7 @@
 #include "backend/ads/attribution_service.h"
 #include "backend/signals.h"
 #include "data/rogue_like_util.h"
+#include "data/sheet/rows.h"
 #include "engine/async/signal_bus.h"
 #include "engine/core/log.h"
 #include "foundation/ui/scene_changer.h"
@@ -130,6 +131,8 @@ void SplashScreen::OnSignInFailed(const std::exception& error) {
 void SplashScreen::TellFailure(const std::exception& error) {
     // The update popup says it already.
     if (dynamic_cast<const StartUpChains::UpdateRequired*>(&error)) return;
+    if (dynamic_cast<const UnreadableContent*>(&error))
+        return _signalBus->Fire(SystemSignal{"system_ContentUnreadable"});
     // Else the platform's sheet was cancelled, or the game itself could not go on.
     const bool isAnswer = dynamic_cast<const BackEndException*>(&error) != nullptr;
     _signalBus->Fire(isAnswer ? FailedRequestSignal(error, "system_SignInRefused")

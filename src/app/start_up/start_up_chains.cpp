@@ -7,10 +7,11 @@
 #include "backend/tables/back_end_table_manager.h"
 #include "data/media/addressable_manager.h"
 #include "data/rogue_like_util.h"
+#include "data/sheet/rows.h"
 #include "data/skill/skill_data.h"
-#include "engine/core/words.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
-#include "engine/text/strings.h"
+#include "services/client/app_version.h"
 
 namespace ww {
 namespace {
@@ -18,15 +19,11 @@ namespace {
 /// Every other type only offers the update.
 constexpr int kRequiredUpdate = 2;
 
-/// Nothing unless the text begins with three integers, separated by points.
+/// Nothing unless the text begins with three numbers that a version can hold.
 std::optional<int> VersionNumber(std::string_view version) {
-    const std::vector<std::string> parts = Split(version, ".");
-    if (parts.size() < 3) return std::nullopt;
-    const auto major = ExactNumber<int16_t>(parts[0]), minor = ExactNumber<int16_t>(parts[1]);
-    const auto patch = ExactNumber<int16_t>(parts[2]);
-    constexpr int kLargestMajor = 2000;
-    if (!major || !minor || !patch || std::abs(*major) > kLargestMajor) return std::nullopt;
-    return RogueLikeUtil::GetVersionToNumber(*major, *minor, *patch);
+    const auto parts = ReadAppVersion(version);
+    if (!parts) return std::nullopt;
+    return RogueLikeUtil::GetVersionToNumber((*parts)[0], (*parts)[1], (*parts)[2]);
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ Promise<> StartUpChains::ChangeToMainSceneProcess() {
         .Then(this, &StartUpChains::CheckVersion)
         .Then(this, [this] { return _atlases->LoadMainSceneAssets(); })
         .Then(this, Report(0.8f))
-        .Then(this, &SkillData::DownloadAll)
+        .Then(this, [] { ReadingContent(SkillData::DownloadAll); })
         .Then(this, Report(1))
         .Finally(this, &StartUpChains::Ended);
 }
@@ -96,9 +93,11 @@ Promise<> StartUpChains::CheckVersion() {
     const VersionInfo latest = _util->curVersionInfo.value_or(VersionInfo{});
     const std::string& own = Device::Get().appVersion;
     const std::optional<int> server = VersionNumber(latest.version), app = VersionNumber(own);
-    if (!server || !app)
-        return Promise<>::Rejected(
-            Error(fmt::format("cannot compare the versions '{}' and '{}'", own, latest.version)));
+    // Holding the player at the title would tell him nothing, and might hold every player for a typing error.
+    if (!server || !app) {
+        Log::Warning("the versions '{}' and '{}' cannot be compared; the player is let in", own, latest.version);
+        return Promise<>::Resolved();
+    }
     if (*app >= *server || latest.type != kRequiredUpdate) return Promise<>::Resolved();
 
     updateRequired.Invoke();

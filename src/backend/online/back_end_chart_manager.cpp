@@ -2,6 +2,7 @@
 
 #include "backend/reply.h"
 #include "data/setting/game_settings.h"
+#include "data/sheet/rows.h"
 #include "engine/device/preferences.h"
 #include "services/client/back_end_client.h"
 #include "services/client/typed_value.h"
@@ -35,14 +36,15 @@ Promise<> BackEndChartManager::GetLoadAndSaveChart(const std::string& fileName,
     if (fileId.empty())
         return Promise<>::Rejected(
             Error("차트 파일명이 일치하지 않거나 차트를 로드하지 않았습니다. fileName: " + fileName));
+    const auto parse = [onCompleteJson](const Json& rows) { ReadingContent([&] { onCompleteJson(rows); }); };
     if (Json rows = StoredRows(fileId); rows.is_array())
-        return Promise<Json>::Resolved(std::move(rows)).Then(this, onCompleteJson);
+        return Promise<Json>::Resolved(std::move(rows)).Then(this, parse);
 
     const Reply reply("차트 가져오기 실패");
     _client->GetChartAndSave(fileId, reply);
     return reply.Then(this, [=](const BackEndAnswer& answer) {
         Preferences::SetString(kChartIdPrefsPrefix + fileId, fileId);
-        onCompleteJson(answer.Rows());
+        parse(answer.Rows());
     });
 }
 

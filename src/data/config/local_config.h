@@ -6,6 +6,8 @@ namespace ww {
 struct LocalConfig {
     /// The index of the last main stage.
     static constexpr int MaxStage = 27;
+    /// The days of the attendance calendar, each with its reward.
+    static constexpr int AttendanceDays = 28;
     /// In diamonds.
     static constexpr int CostForChangeNickname = 1000;
     /// The hours after which the item generator is full.

@@ -1,6 +1,8 @@
 #include "data/config/remote_config.h"
 
+#include "data/config/local_config.h"
 #include "data/config/names.h"
+#include "data/rogue_like_util.h"
 #include "data/sheet/rows.h"
 #include "engine/core/math.h"
 
@@ -51,11 +53,19 @@ ItemGenerateRewardInfo ReadGeneratorRates(const Json& object) {
                                   {"equipIncreaseStageTerm", &R::equipIncreaseStageTerm}});
 }
 
+std::vector<std::string> RewardTexts(const Json& array) {
+    std::vector<std::string> texts;
+    for (const Json& text : array.get_ref<const Json::array_t&>())
+        Within(fmt::format("entry {}", texts.size() + 1),
+               [&] { texts.push_back(RogueLikeUtil::CheckItemList(text.get_ref<const std::string&>())); });
+    return texts;
+}
+
 void Store(std::string_view key, const std::string& text) {
     RemoteConfig& config = RemoteConfig::Get();
     const auto value = [&] { return Json::parse(text); };
-    if (key == "AccAttendRewardList") value().get_to(config.AccAttendRewardList);
-    if (key == "AttendRewardList") value().get_to(config.AttendRewardList);
+    if (key == "AccAttendRewardList") config.AccAttendRewardList = RewardTexts(value());
+    if (key == "AttendRewardList") config.AttendRewardList = RewardTexts(value());
     if (key == "InfinityAbilityMaxLvArr") config.InfinityAbilityMaxLvArr = WholeNumbers(value());
     if (key == "InfinityAbilityLvRiseArr") value().get_to(config.InfinityAbilityLvRiseArr);
     if (key == "StageRewardInfo") config.StageRewardInfo = ReadStageReward(value());
@@ -83,6 +93,14 @@ int StageRewardInfo::GetRewardGold(int stage, bool isClear) const {
 
 int StageRewardInfo::GetRewardExp(int stage, bool isClear) const {
     return Rising(0, Rising(expStartValue, expAddValue, stage), isClear ? clearBonusExpMulValue : 1);
+}
+
+void RemoteConfig::RequireAttendanceRewards() const {
+    if (std::ssize(AttendRewardList) < LocalConfig::AttendanceDays)
+        Fail("{}: AttendRewardList has {} rewards, but each of the {} days of the calendar needs one",
+             ChartNames::RemoteConfigChart, AttendRewardList.size(), LocalConfig::AttendanceDays);
+    if (AccAttendRewardList.empty())
+        Fail("{}: AccAttendRewardList has no reward for the boxes", ChartNames::RemoteConfigChart);
 }
 
 int RemoteConfig::GetGenerateItem(GenerateRewardType type, int stage) {

@@ -44,6 +44,8 @@ struct RemoteConfig {
     static RemoteConfig& Get() { return PerRun<RemoteConfig>(); }
 
     static int GetGenerateItem(GenerateRewardType type, int stage);
+    /// Throws unless each day of the attendance calendar has its reward, and its boxes have some.
+    void RequireAttendanceRewards() const;
 
     std::vector<std::string> AccAttendRewardList;
     std::vector<std::string> AttendRewardList;

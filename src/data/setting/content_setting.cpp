@@ -2,6 +2,7 @@
 
 #include "data/config/names.h"
 #include "data/item/string_extension.h"
+#include "data/rogue_like_util.h"
 #include "data/sheet/rows.h"
 
 namespace ww {
@@ -19,7 +20,8 @@ void ContentSetting::JsonToContentActiveData(const Json& jsonData) {
 void ContentSetting::JsonToGoldDungeonStageData(const Json& jsonData) {
     auto& floors = contentStageInfoDic.Set(ContentType::Gold, {});
     ForEachRow<ChartRow>(ChartNames::GoldDungeonStageChart, jsonData, [&](const ChartRow& row) {
-        floors.push_back({row.Int("stageIndex") - 1, row.Int("baseHp"), row.Int("baseDamage"), row.Text("rewardInfo")});
+        floors.push_back({row.Int("stageIndex") - 1, row.Int("baseHp"), row.Int("baseDamage"),
+                          row.Read("rewardInfo", RogueLikeUtil::CheckItemList)});
     });
 }
 

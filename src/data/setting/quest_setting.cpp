@@ -1,6 +1,7 @@
 #include "data/setting/quest_setting.h"
 
 #include "data/config/names.h"
+#include "data/rogue_like_util.h"
 #include "data/sheet/rows.h"
 #include "engine/core/math.h"
 #include "engine/text/strings.h"
@@ -46,8 +47,9 @@ void QuestSetting::JsonToDaily(const Json& jsonData) {
 
 void QuestSetting::JsonToDailyReward(const Json& jsonData) {
     dailyRewardList.clear();
-    ForEachRow<ChartRow>(ChartNames::DailyQuestRewardChart, jsonData,
-                         [&](const ChartRow& row) { dailyRewardList.push_back(row.Text("itemInfo")); });
+    ForEachRow<ChartRow>(ChartNames::DailyQuestRewardChart, jsonData, [&](const ChartRow& row) {
+        dailyRewardList.push_back(row.Read("itemInfo", RogueLikeUtil::CheckItemList));
+    });
 }
 
 int QuestSetting::GetAchievementGoalValue(AchievementType type, int level) const {

@@ -10,6 +10,10 @@ namespace ww {
 /// What the lobby knows of the main stages, by stage index.
 struct StageSetting {
     void JsonToStageRewardData(const Json& jsonData);
+    /// Nothing when the chart has no row for the stage index.
+    const std::string* GetStageReward(int stage) const;
+    /// Throws unless every stage has its reward.
+    void RequireStageRewards() const;
 
     /// The reward text for the first clear.
     std::vector<std::string> stageRewardList;

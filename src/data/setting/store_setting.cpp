@@ -13,13 +13,24 @@ ItemCounts ParseProductItems(std::string_view text) {
     const auto fields = Split(text, "^");
     if (fields.size() % 2 != 0) Fail("'{}' has no count", fields.back());
     ItemCounts items;
-    for (size_t i = 0; i < fields.size(); i += 2) items.Add(fields[i], ParseInt(fields[i + 1]));
+    for (size_t i = 0; i < fields.size(); i += 2) {
+        const int count = ParseInt(fields[i + 1]);
+        if (count < 1) Fail("'{}' has the count {}; a product holds at least 1 of each item", fields[i], count);
+        items.Add(fields[i], count);
+    }
     return items;
 }
 
 /// A package may hold nothing.
 ItemCounts ParsePackageItems(std::string_view text) {
     return Contains(text, "^") ? ParseProductItems(text) : ItemCounts();
+}
+
+int PurchaseLimit(int limit) {
+    return WithinColumn("purchaseMaxCount", [=] {
+        if (limit < 0) Fail("a purchase limit of {} is below 0", limit);
+        return limit;
+    });
 }
 
 void ReadRates(std::string_view chart, const Json& rows, const char* column, DailyShopRateDic& rates) {
@@ -41,8 +52,8 @@ void StoreSetting::JsonToPackageData(const Json& jsonData) {
     packageItemDic.Clear();
     ForEachRow<ChartRow>(ChartNames::PackageChart, jsonData, [&](const ChartRow& row) {
         const std::string id = row.Text("packageId");
-        packageItemDic.Add(id,
-                           {id, row.Read("item", ParsePackageItems), row.Text("price"), row.Int("purchaseMaxCount")});
+        packageItemDic.Add(id, {id, row.Read("item", ParsePackageItems), row.Text("price"),
+                                PurchaseLimit(row.Int("purchaseMaxCount"))});
     });
 }
 
@@ -50,8 +61,8 @@ void StoreSetting::JsonToStoreData(const Json& jsonData) {
     storeInfoDic.Clear();
     ForEachRow<ChartRow>(ChartNames::StoreChart, jsonData, [&](const ChartRow& row) {
         const std::string id = row.Text("packageId");
-        storeInfoDic.Add(
-            id, {id, row.Read("item", ParseProductItems), row.Text("price"), row.IntFromText("purchaseMaxCount")});
+        storeInfoDic.Add(id, {id, row.Read("item", ParseProductItems), row.Text("price"),
+                              PurchaseLimit(row.IntFromText("purchaseMaxCount"))});
     });
 }
 

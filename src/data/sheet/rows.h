@@ -23,6 +23,22 @@ decltype(auto) Within(std::string_view place, Read&& read) {
     }
 }
 
+/// A chart or sheet that breaks the rules by which the game reads it, so that the game cannot go on with it.
+class UnreadableContent : public Error {
+public:
+    using Error::Error;
+};
+
+/// Runs `read`, and turns any error into an `UnreadableContent`.
+template <class Read>
+decltype(auto) ReadingContent(Read&& read) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        throw UnreadableContent(error.what());
+    }
+}
+
 template <class Read>
 decltype(auto) WithinColumn(std::string_view column, Read&& read) {
     return Within(fmt::format("column \"{}\"", column), read);

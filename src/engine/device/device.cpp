@@ -25,10 +25,14 @@ void Device::SetClipboard(std::string text) {
     clipboardChanged.Invoke(_clipboard);
 }
 
-bool Device::OpenPage(std::string url) {
+bool Device::IsOpenableAddress(std::string_view url) {
     // Addresses also come from notices and remote settings, and the system would open a local file or start a program
     // just as readily.
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+    return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+}
+
+bool Device::OpenPage(std::string url) {
+    if (!IsOpenableAddress(url)) {
         Log::Warning("not a web address: \"{}\"", url);
         return false;
     }

@@ -54,6 +54,8 @@ public:
     void SetClipboard(std::string text);
     /// Only web and mail addresses are opened, and only if every opener can. Returns whether the page opened.
     bool OpenPage(std::string url);
+    /// An address that `OpenPage` opens: http, https or mailto.
+    static bool IsOpenableAddress(std::string_view url);
     /// The program ends after this frame.
     void Quit() { _quitRequested = true; }
 

@@ -6,6 +6,7 @@
 #include "backend/models/purchase_model.h"
 #include "backend/online/back_end_util_manager.h"
 #include "backend/signals.h"
+#include "data/config/local_config.h"
 #include "data/config/remote_config.h"
 #include "data/media/sound_manager.h"
 #include "engine/scene/schema.h"
@@ -26,7 +27,6 @@ WW_COMPONENT(DailyAttendancePopup);
 void DailyAttendancePopup::Describe(Schema& schema) {
     PopupBase2::Describe(schema);
     schema.Field("cell", _cellPrefab);
-    schema.Required("dayCount", _dayCount);
     schema.Field("grid", _grid);
     schema.Field("claimButton", _claimButton);
     schema.Field("claimedNote", _claimedNote);
@@ -37,8 +37,7 @@ void DailyAttendancePopup::Describe(Schema& schema) {
 
 void DailyAttendancePopup::PreInit(RectTransform& popupCanvasTrs, float dimmingTime) {
     PopupBase2::PreInit(popupCanvasTrs, dimmingTime);
-    if (_dayCount < 1) Fail("dayCount: a calendar of {} days", _dayCount);
-    for (int day = 0; day < _dayCount; ++day)
+    for (int day = 0; day < LocalConfig::AttendanceDays; ++day)
         _attendanceCells.emplace_back(&_cellPrefab.Instantiate<DailyAttendanceCell>(_grid));
     _signalBus->Subscribe<OnPressedAttendRewardCellSignal>(this, &DailyAttendancePopup::ClaimAccReward);
 }
@@ -60,15 +59,15 @@ void DailyAttendancePopup::HideWill() {
 }
 
 int DailyAttendancePopup::ClaimedDays() const {
-    const int days = _player->attendCount % _dayCount;
-    return days == 0 && _player->attendCount > 0 && !canAttend ? _dayCount : days;
+    const int days = _player->attendCount % LocalConfig::AttendanceDays;
+    return days == 0 && _player->attendCount > 0 && !canAttend ? LocalConfig::AttendanceDays : days;
 }
 
 void DailyAttendancePopup::UpdateAttendanceCells() {
     _claimButton->SetActive(canAttend);
     _claimedNote->SetActive(!canAttend);
     const int claimed = ClaimedDays();
-    for (int index = 0; index < _dayCount; ++index) {
+    for (int index = 0; index < LocalConfig::AttendanceDays; ++index) {
         const int day = index + 1;
         const DailyCellState state = index < claimed                 ? DailyCellState::Completed
                                      : index == claimed && canAttend ? DailyCellState::Today

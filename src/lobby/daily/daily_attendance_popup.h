@@ -34,7 +34,6 @@ private:
     void ClaimAccReward(const OnPressedAttendRewardCellSignal& signal);
 
     Prefab _cellPrefab;
-    int _dayCount = 0;
     Ref<Object> _grid, _claimButton, _claimedNote;
     Ref<AttendanceRewardArea> _attendanceRewardArea;
     Ref<ItemToastPopup> _toastPopup;

@@ -14,6 +14,7 @@
 #include "data/rogue_like_util.h"
 #include "data/setting/store_setting.h"
 #include "engine/async/signal_bus.h"
+#include "engine/core/log.h"
 #include "foundation/utils/collection_extensions.h"
 #include "lobby/daily/daily_attendance_popup.h"
 
@@ -71,7 +72,17 @@ void DailyManager::CheckTimeAndShowPopup() {
     if (TurnFullPage())
         _tables->WriteColumns(TableNames::player,
                               {PlayerParam::attendRewardedList, PlayerParam::attendRewardPageIndex});
-    _popups->ShowPopup<DailyAttendancePopup>().canAttend = true;
+    ShowAttendancePopup(true);
+}
+
+void DailyManager::ShowAttendancePopup(bool canAttend) {
+    try {
+        RemoteConfig::Get().RequireAttendanceRewards();
+    } catch (const std::exception& error) {
+        Log::Warning("the attendance cannot be shown: {}", error.what());
+        return _signals->Fire(SystemSignal{"system_AttendanceUnreadable"});
+    }
+    _popups->ShowPopup<DailyAttendancePopup>().canAttend = canAttend;
 }
 
 void DailyManager::AddAttendance(int index) {

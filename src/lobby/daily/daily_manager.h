@@ -30,6 +30,8 @@ public:
 
     /// Opens the attendance popup while today's claim is open.
     void CheckTimeAndShowPopup();
+    /// Or says that the service's attendance rewards cannot be read.
+    void ShowAttendancePopup(bool canAttend);
     /// Claims today, with the reward of the day cell `index`.
     void AddAttendance(int index);
 

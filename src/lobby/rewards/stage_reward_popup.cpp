@@ -40,22 +40,27 @@ void StageRewardPopup::ShowWill() {
 
 void StageRewardPopup::Refresh() {
     const StageProgress progress(*_player);
-    _items->Show(RogueLikeUtil::GetItemList(_stageSetting->stageRewardList.at(progress.stage)));
+    // A chart from the service that lacks the stage's row; the box then says so, and offers nothing.
+    const std::string* reward = _stageSetting->GetStageReward(progress.stage);
+    _items->Show(reward ? RogueLikeUtil::GetItemList(*reward) : ItemList());
 
-    const bool claimable = progress.CanReceiveReward();
+    const bool claimable = reward && progress.CanReceiveReward();
     for (const SpritePair& pair : _spritePairs) pair.image->SetSprite(claimable ? pair.claimable : pair.idle);
     for (const Ref<Object>& glow : _glowObjects) glow->SetActive(claimable);
     _receiveButton->SetActive(claimable);
     _cannotReceiveText->Self().SetActive(!claimable);
-    _cannotReceiveText->SetEntry(progress.record.isReceiveReward ? "stageReward_Taken" : "stageReward_NotCleared");
+    _cannotReceiveText->SetEntry(!reward                           ? "stageReward_Unreadable"
+                                 : progress.record.isReceiveReward ? "stageReward_Taken"
+                                                                   : "stageReward_NotCleared");
     _title->SetColor(ColorExtensions::ToColor(claimable ? "#BFFFAE" : "#E7F1FB"));
 }
 
 void StageRewardPopup::OnPressedReceiveButton() {
     const StageProgress progress(*_player);
-    if (!progress.CanReceiveReward()) return;
+    const std::string* text = _stageSetting->GetStageReward(progress.stage);
+    if (!text || !progress.CanReceiveReward()) return;
 
-    const ItemCounts reward = RogueLikeUtil::GetItemCounts(_stageSetting->stageRewardList.at(progress.stage));
+    const ItemCounts reward = RogueLikeUtil::GetItemCounts(*text);
     const ItemCounts granted = _itemDataManager->AddItemValues(reward);
     std::vector<PlayerStageData>& records = _player->stageDataList;
     records.resize(std::max<size_t>(records.size(), progress.stage + 1));

@@ -18,7 +18,6 @@
 #include "foundation/popups/popup_manager2.h"
 #include "foundation/screens/screen_base.h"
 #include "foundation/ui/scene_changer.h"
-#include "lobby/daily/daily_attendance_popup.h"
 #include "lobby/daily/daily_manager.h"
 #include "lobby/mail/post_popup.h"
 #include "lobby/quests/quest_popup.h"
@@ -124,8 +123,7 @@ void BattleTab::TakeInput(bool take) {
 }
 
 void BattleTab::OnPressedAttendanceButton() {
-    const bool canAttend = _dailyManager->CheckCanReceive();
-    _popups->ShowPopup<DailyAttendancePopup>().canAttend = canAttend;
+    _dailyManager->ShowAttendancePopup(_dailyManager->CheckCanReceive());
 }
 
 void BattleTab::OnPressedPopupButton(const std::string& name) {

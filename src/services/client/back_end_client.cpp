@@ -41,6 +41,12 @@ BackEndClient* BackEndClient::Instance() {
     return clients.empty() ? nullptr : clients.back();
 }
 
+bool BackEndClient::HoldsAccountKeys(const std::filesystem::path& deviceFile) {
+    if (deviceFile.empty() || !std::filesystem::exists(deviceFile)) return false;
+    DeviceStore device(deviceFile);
+    return device.Get(kTokenKey) || device.Get(kGuestKey);
+}
+
 void BackEndClient::Poll() {
     _queue->Poll();
 }

@@ -67,6 +67,8 @@ public:
 
     /// The newest client that exists, for code that has no container; null when there is none.
     static BackEndClient* Instance();
+    /// The device file holds the token or the guest credential of an account. Makes no file that is not there.
+    static bool HoldsAccountKeys(const std::filesystem::path& deviceFile);
 
     // The request queue.
     void Poll();

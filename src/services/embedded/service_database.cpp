@@ -68,10 +68,11 @@ Json ValueOf(const SQLite::Column& column) {
 
 }  // namespace
 
-ServiceDatabase::ServiceDatabase(const fs::path& file, std::function<DateTime()> clock, ServiceDraws draws)
+ServiceDatabase::ServiceDatabase(const fs::path& file, std::function<DateTime()> clock, ServiceDraws draws,
+                                 EmptyFile emptyFile)
     : _name(file.empty() ? ":memory:" : file.string()), _clock(std::move(clock)), _draws(std::move(draws)) {
     try {
-        Open(file);
+        Open(file, emptyFile);
     } catch (const std::exception& error) {
         throw SaveError(SaveError::Kind::Service, _name, error.what());
     }
@@ -79,7 +80,8 @@ ServiceDatabase::ServiceDatabase(const fs::path& file, std::function<DateTime()>
 
 ServiceDatabase::~ServiceDatabase() = default;
 
-void ServiceDatabase::Open(const fs::path& file) {
+void ServiceDatabase::Open(const fs::path& file, EmptyFile emptyFile) {
+    const bool existed = !file.empty() && fs::exists(file);
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     constexpr auto kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((fs::status(file).permissions() & kAnyWrite) == fs::perms::none) Fail("it is read-only");
@@ -89,6 +91,7 @@ void ServiceDatabase::Open(const fs::path& file) {
     // Nothing is written before the file is known to be ours and whole.
     _database->exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; BEGIN");
     const bool isNew = Pragma("PRAGMA schema_version") == 0;
+    if (isNew && existed && emptyFile == EmptyFile::Refused) Fail("{}", kEmptyFile);
     if (!isNew && Pragma("PRAGMA application_id") != kApplicationId) Fail("it belongs to another program");
     if (const int version = Pragma("PRAGMA user_version"); version > kSchemaVersion)
         Fail("it was written by a newer version (format {}, this program knows {})", version, kSchemaVersion);

@@ -22,10 +22,16 @@ namespace ww {
 /// a time. Values reach SQL only as bound parameters.
 class ServiceDatabase {
 public:
+    /// What an empty file is taken for. It may be a copy that failed, or the work of a full disk; a device that has
+    /// signed in to the service that should be there would lose its way to its account in a new one.
+    enum class EmptyFile { NewService, Refused };
+    /// Why an empty file is refused, in the words of `SaveError::details`.
+    static constexpr const char* kEmptyFile = "it is empty";
+
     /// Creates the file when there is none; an empty path keeps the service in memory. A file that is damaged,
-    /// read-only, foreign or newer than this program throws, and is left as it is.
+    /// read-only, foreign or newer than this program throws, and is left as it is; so does an empty one, if so asked.
     explicit ServiceDatabase(const std::filesystem::path& file, std::function<DateTime()> clock = Clock::SystemUtcNow,
-                             ServiceDraws draws = {});
+                             ServiceDraws draws = {}, EmptyFile emptyFile = EmptyFile::NewService);
     ~ServiceDatabase();
 
     /// The rows, each an object by column name.
@@ -61,7 +67,7 @@ public:
     std::string NewSecret();
 
 private:
-    void Open(const std::filesystem::path& file);
+    void Open(const std::filesystem::path& file, EmptyFile emptyFile);
     void UseWriteAheadLog();
     Json Run(const char* sql, const std::vector<Json>& values);
     int Changes() const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/words.h"
+#include "services/client/app_version.h"
 #include "services/client/typed_value.h"
 #include "services/embedded/handlers.h"
 #include "services/embedded/secrets.h"
@@ -62,10 +62,12 @@ int ServiceOperator::SendMail(const ServiceMail& mail, const std::string& player
 }
 
 void ServiceOperator::SetLatestVersion(const std::string& version, int type) {
-    const auto parts = Words(version, ".");
-    const bool isNumeric = std::ranges::all_of(parts, [](auto part) { return ExactNumber<int>(part).has_value(); });
-    if (parts.size() != 3 || std::ranges::count(version, '.') != 2 || !isNumeric)
-        Fail("\"{}\" is not a version of the form major.minor.patch", version);
+    // The game compares only versions that it can read, and lets any player in past one that it cannot.
+    if (std::ranges::count(version, '.') != 2 || !ReadAppVersion(version))
+        Fail(
+            "\"{}\" is not a version of the form major.minor.patch, with a major of 0 to 2000 and the others of 0 to "
+            "999",
+            version);
     if (type != kUpdateOffered && type != kUpdateRequired) Fail("the update type is 1 or 2, not {}", type);
     _db.SetSetting(service_setting::kLatestVersion, {{"version", version}, {"type", std::to_string(type)}});
 }

@@ -152,7 +152,7 @@ void CheckRewards(Shipped& shipped) {
         Require(config.InfinityAbilityMaxLvArr.size() == kInfinityAbilities &&
                     config.InfinityAbilityLvRiseArr.size() == kInfinityAbilities,
                 "each infinity ability needs a maximum and a rise");
-        Require(!config.AttendRewardList.empty() && !config.AccAttendRewardList.empty(), "a value is missing");
+        config.RequireAttendanceRewards();
     });
 }
 

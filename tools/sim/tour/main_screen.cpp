@@ -1,6 +1,7 @@
 #include "backend/models/consumable_model.h"
 #include "backend/models/player_model.h"
 #include "data/config/level_data.h"
+#include "data/setting/stage_setting.h"
 #include "sim/tour.h"
 
 namespace ww::sim {
@@ -14,6 +15,14 @@ WW_TOUR(BattleTab) {
     tour.Tap("StageSelector/Next");
     tour.Tap("BattleTab/Menu");
     tour.Shot("battle_tab_locked");
+}
+
+WW_TOUR(UnreadableStageReward) {
+    tour.SignIn();
+    tour.Get<StageSetting>().stageRewardList.clear();
+    tour.EnterLobby();
+    tour.Tap("RewardBox");
+    tour.Shot("stage_reward_unreadable");
 }
 
 WW_TOUR(Rewards) {

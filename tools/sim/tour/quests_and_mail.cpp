@@ -1,5 +1,6 @@
 #include "backend/models/player_model.h"
 #include "backend/models/quest_model.h"
+#include "data/config/remote_config.h"
 #include "sim/tour.h"
 
 namespace ww::sim {
@@ -41,6 +42,14 @@ WW_TOUR(Attendance) {
     tour.Shot("attendance_claim", 0.4f);
     tour.Tap("DailyAttendancePopup/Box[2]");
     tour.Shot("attendance_preview", 2);
+}
+
+WW_TOUR(UnreadableAttendance) {
+    tour.EnterLobby();
+    RemoteConfig::Get().AttendRewardList.clear();
+    tour.SkipTime(TimeSpan::FromDays(1));
+    tour.Tap("BattleTab/Attendance");
+    tour.Shot("attendance_unreadable", 0.3f);
 }
 
 WW_TOUR(Mail) {

@@ -1,5 +1,7 @@
 #include "backend/online/back_end_auth_manager.h"
+#include "engine/core/json.h"
 #include "services/client/back_end_client.h"
+#include "services/embedded/service_operator.h"
 #include "sim/tour.h"
 
 namespace ww::sim {
@@ -78,6 +80,15 @@ WW_TOUR(FailedSignIns) {
     tour.Operator().SetOffline(false);
     tour.Operator().FailCall(BackEndOperation::TokenSignIn, 500);
     startAgain("title_refused");
+}
+
+WW_TOUR(UnreadableContent) {
+    tour.SignIn();
+    tour.Operator().PublishChart("StageRewardChart", Json::array({{{"itemInfo", "item_dia"}}}));
+    tour.Get<BackEndAuthManager>().GoSplash(LogoutType::Retrying);
+    tour.Step();
+    tour.WaitFor("Guest");
+    tour.Shot("title_content_unreadable", 0.3f);
 }
 
 }  // namespace ww::sim
