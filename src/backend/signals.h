@@ -39,7 +39,7 @@ inline const SystemSignal kNetworkErrorSignal{"system_NetworkError"};
 SystemSignal FailedRequestSignal(const std::exception& error, std::string refused = "system_RequestRefused",
                                  std::string broken = "system_GameError");
 /// What a failed save has cost, as the network-error popup tells it.
-WW_ENUM(FailedSave, Change, NewDay, Claims, Draw, Purchase, SignInEnded);
+WW_ENUM(FailedSave, Change, NewDay, Draw, Purchase, SignInEnded);
 /// Fired by whoever knows what a failed save or refused request has cost, once the failure has opened the
 /// network-error popup; without it, the popup speaks of the player's last change.
 struct SaveFailedSignal {
