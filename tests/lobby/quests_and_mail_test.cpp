@@ -114,6 +114,7 @@ TEST_F(LobbyTest, AQuestAndAnAchievementAreEachPaidOnceAndStayClaimed) {
     Tap("BattleTab/Quests");
     WaitForPopup("QuestPopup");
     PressTwice("DailyList/Action");
+    CloseRewards();
     Tap("QuestPopup/AchievementHeader");
     PressTwice("AchievementList/Action");
 
