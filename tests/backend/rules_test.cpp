@@ -233,7 +233,7 @@ TEST_F(Quests, AClaimStaysClaimedUntilTheNextDay) {
 TEST_F(Quests, FailedClaimsRestoreThePointsAndProgress) {
     const Param before = quest->GetParam();
     admin->FailCall(BackEndOperation::UpdateRow, 500, 1, 9);
-    quests->ReceiveDailyQuest(DailyQuestType::Login, true);
+    quests->ReceiveDailyQuest(DailyQuestType::Login);
     Settle();
     EXPECT_EQ(quest->GetParam(), before);
     quests->ReceiveAllQuest(QuestTabType::Daily);

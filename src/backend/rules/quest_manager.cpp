@@ -62,9 +62,8 @@ bool QuestManager::CanReceiveAchievement(AchievementType type) const {
     return !_setting->MaxLvCheck(type, level) && value >= _setting->GetAchievementGoalValue(type, level);
 }
 
-Promise<> QuestManager::ReceiveDailyQuest(DailyQuestType type, bool needSave) {
-    const DailyClaim claim = ClaimDailyQuest(type);
-    return needSave ? SaveDailyClaims({claim}) : Promise<>::Resolved();
+Promise<> QuestManager::ReceiveDailyQuest(DailyQuestType type) {
+    return SaveDailyClaims({ClaimDailyQuest(type)});
 }
 
 QuestManager::DailyClaim QuestManager::ClaimDailyQuest(DailyQuestType type) {

@@ -33,9 +33,9 @@ public:
     bool CanReceiveDailyReward(int index) const;
     bool CanReceiveAchievement(AchievementType type) const;
 
-    /// With `needSave`, writes the claim under the wait overlay, and resolves once it is saved; a refusal tells the
-    /// player, and puts the quest and the points back.
-    Promise<> ReceiveDailyQuest(DailyQuestType type, bool needSave);
+    /// Writes the claim under the wait overlay, and resolves once it is saved; a refusal tells the player, and puts the
+    /// quest and the points back.
+    Promise<> ReceiveDailyQuest(DailyQuestType type);
     /// Opens a reward box of the point gauge.
     void ReceiveDailyReward(int index);
     void ReceiveAchievement(AchievementType type);

@@ -105,7 +105,7 @@ void QuestPopup::OnPressedReceiveAll() {
 void QuestPopup::DailyQuestReceive(const DailyQuestReceiveSignal& signal) {
     if (!signal.isClaim) return GoTo(signal.type);
     const int points = _setting->dailyQuestInfoDic.At(signal.type).rewardCount;
-    _quests->ReceiveDailyQuest(signal.type, true).Then(this, [this, points] {
+    _quests->ReceiveDailyQuest(signal.type).Then(this, [this, points] {
         _signalBus->Fire(RewardDictionarySignal{{{DailyQuestCell::kPointItem, points}}});
     });
 }
