@@ -34,11 +34,12 @@ struct SystemSignal {
 };
 /// That no answer came from the service.
 inline const SystemSignal kNetworkErrorSignal{"system_NetworkError"};
-/// What the player reads of a request that failed: that no answer came, or else that the service refused it, in the
-/// words of the message `refused`.
-SystemSignal FailedRequestSignal(const std::exception& error, std::string refused = "system_RequestRefused");
+/// What the player reads of a request that failed: that no answer came, that the service refused it, in the words of
+/// the message `refused`, or that an error of the game's own stopped it, in those of `broken`.
+SystemSignal FailedRequestSignal(const std::exception& error, std::string refused = "system_RequestRefused",
+                                 std::string broken = "system_GameError");
 /// What a failed save has cost, as the network-error popup tells it.
-WW_ENUM(FailedSave, Change, NewDay, Claims, Draw, Purchase, SignInEnded);
+WW_ENUM(FailedSave, Change, NewDay, Draw, Purchase, SignInEnded);
 /// Fired by whoever knows what a failed save or refused request has cost, once the failure has opened the
 /// network-error popup; without it, the popup speaks of the player's last change.
 struct SaveFailedSignal {

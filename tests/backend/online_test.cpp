@@ -2,6 +2,7 @@
 #include "backend/online/back_end_gacha_manager.h"
 #include "backend/online/back_end_log_manager.h"
 #include "backend/online/back_end_ranking_manager.h"
+#include "backend/signals.h"
 #include "data/config/global_value.h"
 #include "data/config/level_data.h"
 #include "data/rogue_like_util.h"
@@ -30,6 +31,14 @@ protected:
 
     Inject<LocalGamesService> games;
 };
+
+TEST(FailedRequestSignal, TellsARefusalAMissingAnswerAndAnErrorOfTheGameApart) {
+    const auto told = [](const std::exception& error) { return FailedRequestSignal(error, "refused").localizeKey; };
+    EXPECT_EQ(told(BackEndException("failed", BackEndAnswer::Failure(500, "broken"))), "refused");
+    EXPECT_EQ(told(BackEndException("failed", BackEndAnswer::Failure(0, "unreachable"))), "system_NetworkError");
+    EXPECT_EQ(told(Error("the table has no row")), "system_GameError");
+    EXPECT_EQ(FailedRequestSignal(Error("void"), "refused", "broken").localizeKey, "broken");
+}
 
 TEST_F(Account, AVoidTokenFallsBackToTheSameGuestAndOtherFailuresDoNot) {
     const std::string id = Id();

@@ -55,24 +55,23 @@ TEST_F(Equipment, LevelsCostGoldAndScrollsAndAResetRefundsThem) {
     EXPECT_EQ(consumable->gold.Value(), 300);
     EXPECT_GT(quest->dailyQuestDic.At(DailyQuestType::UpgradeEquipment), 0);
 
-    rules->EquipmentLevelDown(equipment->equipmentList[0]);
-    EXPECT_EQ(rewards.at(0).dictionary, (ItemCounts{{"item_gold", 700}, {"item_scroll_2", 6}, {"item_armor_2", 1}}));
+    EXPECT_EQ(rules->EquipmentLevelDown(equipment->equipmentList[0]),
+              (ItemCounts{{"item_gold", 700}, {"item_scroll_2", 6}, {"item_armor_2", 1}}));
     SaveAndReload();
     EXPECT_EQ(consumable->gold.Value(), 1000);
     EXPECT_EQ(consumable->equipmentScrollDic.At("item_scroll_2").count, 20);
 }
 
 TEST_F(Equipment, ARankResetGivesWhatItsPreviewShows) {
-    for (const ItemRank rank : {Rare, Epic1, Unique1, Legend}) rules->EquipmentDowngrade(Own(0, rank));
-    EXPECT_TRUE(rewards.empty());
+    for (const ItemRank rank : {Rare, Epic1, Unique1, Legend})
+        EXPECT_TRUE(rules->EquipmentDowngrade(Own(0, rank)).Empty());
 
     const EquipmentPtr armor = Own(1, Unique3, 3);
     ItemCounts preview;
     for (const ItemData& item : rules->GetDowngradeResult(*armor)) preview.Add(item.itemId, item.count);
-    rules->EquipmentDowngrade(armor);
+    EXPECT_EQ(rules->EquipmentDowngrade(armor), preview);
     EXPECT_EQ(preview,
               (ItemCounts{{"item_armor_17", 1}, {"item_mergePart_7", 2}, {"item_gold", 300}, {"item_scroll_2", 3}}));
-    EXPECT_EQ(rewards.at(0).dictionary, preview);
     EXPECT_EQ(*armor, (EquipmentInfo{"item_Armor_1", Unique1, EquipmentParts::Armor, 1}));
     EXPECT_EQ(consumable->GetMergePartToEquipmentInfo().size(), 2);
 }
@@ -234,7 +233,7 @@ TEST_F(Quests, AClaimStaysClaimedUntilTheNextDay) {
 TEST_F(Quests, FailedClaimsRestoreThePointsAndProgress) {
     const Param before = quest->GetParam();
     admin->FailCall(BackEndOperation::UpdateRow, 500, 1, 9);
-    quests->ReceiveDailyQuest(DailyQuestType::Login, true);
+    quests->ReceiveDailyQuest(DailyQuestType::Login);
     Settle();
     EXPECT_EQ(quest->GetParam(), before);
     quests->ReceiveAllQuest(QuestTabType::Daily);

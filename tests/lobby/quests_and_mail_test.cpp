@@ -114,6 +114,7 @@ TEST_F(LobbyTest, AQuestAndAnAchievementAreEachPaidOnceAndStayClaimed) {
     Tap("BattleTab/Quests");
     WaitForPopup("QuestPopup");
     PressTwice("DailyList/Action");
+    CloseRewards();
     Tap("QuestPopup/AchievementHeader");
     PressTwice("AchievementList/Action");
 
@@ -124,27 +125,29 @@ TEST_F(LobbyTest, AQuestAndAnAchievementAreEachPaidOnceAndStayClaimed) {
     EXPECT_EQ(Dia(), dia + bossDia);
 }
 
-TEST_F(LobbyTest, AClaimOfAllWhoseFirstSaveFailsSaysSomeMayBeLostAndTheReloadBringsBackTheRest) {
+TEST_F(LobbyTest, AClaimOfAllIsSavedOrRefusedWholeAndSaysSoOnce) {
     using enum DailyQuestType;
     QuestModel& quest = Get<QuestModel>();
     for (const DailyQuestType type : EnumValues<DailyQuestType>()) quest.dailyQuestDic.Set(type, 0);
     quest.dailyQuestDic.Set(Login, 1);
-    quest.dailyQuestDic.Set(MainStagePlay, Get<QuestSetting>().dailyQuestInfoDic.At(MainStagePlay).goalValue);
+    const int plays = Get<QuestSetting>().dailyQuestInfoDic.At(MainStagePlay).goalValue;
+    quest.dailyQuestDic.Set(MainStagePlay, plays);
     quest.dailyPoint = 0;
     Save();
-    const int points = Get<QuestSetting>().dailyQuestInfoDic.At(Login).rewardCount +
-                       Get<QuestSetting>().dailyQuestInfoDic.At(MainStagePlay).rewardCount;
 
     Tap("BattleTab/Quests");
     WaitForPopup("QuestPopup");
     Operator().FailCall(BackEndOperation::UpdateRow, 500);
+    TakeMessages();
     Tap("QuestPopup/ReceiveAll");
     WaitForPopup("NetworkErrorPopup");
-    EXPECT_EQ(Find<LocalizedText>("NetworkErrorPopup/Message").Key().entry, "NetworkErrorPopup_Claims");
+    EXPECT_EQ(Find<LocalizedText>("NetworkErrorPopup/Message").Key().entry, "NetworkErrorPopup_Change");
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_RequestRefused"));
 
     Reload();
-    EXPECT_EQ(Get<QuestModel>().dailyPoint, points);
-    EXPECT_EQ(Get<QuestModel>().dailyQuestDic.At(MainStagePlay), QuestModel::kClaimed);
+    EXPECT_EQ(Get<QuestModel>().dailyPoint, 0);
+    EXPECT_EQ(Get<QuestModel>().dailyQuestDic.At(Login), 1);
+    EXPECT_EQ(Get<QuestModel>().dailyQuestDic.At(MainStagePlay), plays);
 }
 
 TEST_F(LobbyTest, AnAchievementsGaugeShortensLargeCounts) {

@@ -1,14 +1,19 @@
 #include "backend/models/consumable_model.h"
 #include "backend/models/equipment_model.h"
 #include "backend/models/player_model.h"
+#include "backend/models/quest_model.h"
 #include "data/setting/item_setting.h"
+#include "data/setting/quest_setting.h"
 #include "data/setting/stage_setting.h"
 #include "engine/async/signal_bus.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/recycling_grid.h"
 #include "lobby/rewards/reward_popup.h"
 #include "lobby/system/loading_view.h"
 #include "lobby/widgets/item_toast_popup.h"
+#include "services/embedded/service_operator.h"
 #include "support/game_test.h"
 
 namespace ww {
@@ -135,6 +140,134 @@ TEST_F(RewardsTest, AFailedStageRewardLeavesTheErrorPopupInReach) {
     WaitForPopup("NetworkErrorPopup");
     EXPECT_FALSE(Get<LoadingView>().IsLoading());
     EXPECT_FALSE(Get<RewardPopup>().IsShown());
+}
+
+TEST_F(RewardsTest, AClaimIsShownOnlyOnceSavedAndAFailureLeavesTheErrorPopupInReach) {
+    using Op = BackEndOperation;
+    const auto points = [&](DailyQuestType type) { return Get<QuestSetting>().dailyQuestInfoDic.At(type).rewardCount; };
+    const auto finishQuests = [&](std::initializer_list<DailyQuestType> finished) {
+        QuestModel& quest = Get<QuestModel>();
+        for (const DailyQuestType type : EnumValues<DailyQuestType>())
+            quest.dailyQuestDic.Set(type, QuestModel::kClaimed);
+        for (const DailyQuestType type : finished)
+            quest.dailyQuestDic.Set(type, Get<QuestSetting>().dailyQuestInfoDic.At(type).goalValue);
+        quest.dailyPoint = 0;
+        Save();
+        Tap("BattleTab/Quests");
+        WaitForPopup("QuestPopup");
+    };
+    struct Road {
+        const char* name;
+        /// Takes the lobby to where the press is made.
+        std::function<void()> open;
+        const char* press;
+        Op write;
+        /// The claim as the models have it after a reload.
+        std::function<bool()> isSaved;
+        bool showsReward;
+    };
+    const std::vector<Road> roads = {
+        {"a daily quest's claim", [&] { finishQuests({DailyQuestType::Login}); }, "DailyList/Action", Op::UpdateRow,
+         [&] { return Get<QuestModel>().dailyPoint == points(DailyQuestType::Login); }, true},
+        {"a claim of all",
+         [&] {
+             finishQuests({DailyQuestType::Login, DailyQuestType::MainStagePlay});
+         },
+         "QuestPopup/ReceiveAll", Op::UpdateRow,
+         [&] {
+             return Get<QuestModel>().dailyPoint ==
+                    points(DailyQuestType::Login) + points(DailyQuestType::MainStagePlay);
+         },
+         false},
+        {"an attendance box",
+         [&] {
+             Get<PlayerModel>().attendCount = 3;
+             Save();
+             Tap("BattleTab/Attendance");
+             WaitForPopup("DailyAttendancePopup");
+         },
+         "DailyAttendancePopup/Box", Op::Transaction, [&] { return Get<PlayerModel>().attendRewardedList.at(0); },
+         true},
+        {"an equipment reset",
+         [&] {
+             Get<EquipmentModel>().equipmentList = {
+                 MakeEquipment({"item_Weapon_4", ItemRank::Epic3, EquipmentParts::Weapon, 4})};
+             Save();
+             Tap("TabStrip/Equipment");
+             Step(2);
+             Tap(*Find<RecyclingGrid>("EquipmentTab/Pieces").Cells().at(0));
+             WaitForPopup("EquipmentPopup");
+             Tap("EquipmentPopup/Reset");
+             Wait(0.3f);
+         },
+         "ResetPopup/Confirm", Op::Transaction, [&] { return Get<EquipmentModel>().equipmentList.at(0)->level == 1; },
+         true},
+    };
+    struct Failure {
+        const char* name;
+        std::function<void(Op, bool)> fail;
+        /// The start-up screen's notice, rather than the network-error popup.
+        bool leadsToNotice = false;
+    };
+    const std::vector<Failure> failures = {
+        {"a bad request", [&](Op write, bool on) { on ? Operator().FailCall(write, 400) : void(); }},
+        {"a failing service", [&](Op write, bool on) { on ? Operator().FailCall(write, 500) : void(); }},
+        {"no answer", [&](Op write, bool on) { on ? Operator().FailCall(write, 0) : void(); }},
+        {"an ended sign-in", [&](Op, bool on) { on ? Operator().ExpireTokens() : void(); }},
+        {"a block", [&](Op, bool on) { on ? Operator().Block(kNickname, "cheating") : Operator().Unblock(kNickname); },
+         true},
+        {"maintenance", [&](Op, bool on) { Operator().SetMaintenance(on); }, true},
+    };
+    const auto enter = [&](const Road& road) {
+        Restart();
+        SignIn();
+        EnterLobby();
+        road.open();
+        TakeMessages();
+    };
+    const auto reload = [&] {
+        Restart();
+        SignIn();
+    };
+    for (const Road& road : roads) {
+        for (const Failure& failure : failures) {
+            SCOPED_TRACE(fmt::format("{} after {}", road.name, failure.name));
+            enter(road);
+            failure.fail(road.write, true);
+            Tap(road.press);
+            Step(3);
+            EXPECT_FALSE(TryFind("RewardPopup/Panel")) << "shown before it was saved";
+            if (failure.leadsToNotice) {
+                WaitForScene("Splash");
+                WaitForPopup("LoginFailPopup");
+                failure.fail(road.write, false);
+            } else {
+                WaitForPopup("NetworkErrorPopup");
+                EXPECT_TRUE(Reachable(Find("NetworkErrorPopup/Retry")));
+                EXPECT_LE(TakeMessages().size(), 1u);
+                Wait(1);
+                EXPECT_FALSE(TryFind("RewardPopup/Panel"));
+            }
+            reload();
+            EXPECT_FALSE(road.isSaved()) << "the service holds it";
+        }
+
+        SCOPED_TRACE(fmt::format("{}, slowly answered", road.name));
+        enter(road);
+        Operator().SetLatency(std::chrono::seconds(2));
+        const Vec2 point = Find(road.press).Position();
+        Tap(road.press);
+        TapAt(point);
+        Back();
+        Wait(1);
+        EXPECT_FALSE(TryFind("RewardPopup/Panel")) << "shown before it was saved";
+        Operator().SetLatency({});
+        Settle();
+        Wait(0.5f);
+        EXPECT_EQ(bool(TryFind("RewardPopup/Panel")), road.showsReward);
+        reload();
+        EXPECT_TRUE(road.isSaved());
+    }
 }
 
 TEST_F(RewardsTest, TheToastListsHigherRanksFirstAndStaysInsideItsParent) {

@@ -509,7 +509,7 @@ TEST_F(StoreTest, ADrawOfSomethingUnknownTakesNothing) {
     TakeMessages();
     Tap("Gacha/One");
     Settle();
-    EXPECT_THAT(TakeMessages(), ElementsAre("system_SeverError"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("system_DrawError"));
     EXPECT_EQ(Held() - before, Holdings{});
     EXPECT_EQ(Get<PurchaseModel>().gachaCount, draws);
 

@@ -108,13 +108,13 @@ ItemCounts EquipmentManager::RefundLevels(EquipmentInfo& info, ItemCounts grante
     return _items->AddItemValues(costs, std::move(granted));
 }
 
-void EquipmentManager::EquipmentLevelDown(const EquipmentPtr& info) {
-    if (info->level < 2) return;
+ItemCounts EquipmentManager::EquipmentLevelDown(const EquipmentPtr& info) {
+    if (info->level < 2) return {};
     ItemCounts result = RefundLevels(*info);
     result.Add(info->ItemId(), 1);
     QueueEquipment();
-    _signals->Fire(RewardDictionarySignal{result});
     _signals->Fire(EquipmentUpdateSignal{EquipmentUpdateType::Reset, true});
+    return result;
 }
 
 std::vector<ItemData> EquipmentManager::GetLevelDownResult(const EquipmentInfo& info, bool isDowngrade) const {
@@ -124,15 +124,15 @@ std::vector<ItemData> EquipmentManager::GetLevelDownResult(const EquipmentInfo& 
     return result;
 }
 
-void EquipmentManager::EquipmentDowngrade(const EquipmentPtr& info) {
+ItemCounts EquipmentManager::EquipmentDowngrade(const EquipmentPtr& info) {
     const ItemData parts = ResetParts(*info);
-    if (parts.count == 0) return;
+    if (parts.count == 0) return {};
     _items->AddItemValue(parts, parts.count);
     info->itemRank = parts.itemRank;
-    const ItemCounts result = RefundLevels(*info, {{info->ItemId(), 1}, {parts.itemId, parts.count}});
+    ItemCounts result = RefundLevels(*info, {{info->ItemId(), 1}, {parts.itemId, parts.count}});
     QueueEquipment();
-    _signals->Fire(RewardDictionarySignal{result});
     _signals->Fire(EquipmentUpdateSignal{EquipmentUpdateType::Reset, true});
+    return result;
 }
 
 bool EquipmentManager::CanDowngrade(const EquipmentInfo& info) {

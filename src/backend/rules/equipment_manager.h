@@ -43,11 +43,13 @@ public:
     /// As many levels as are allowed and affordable; false when that is none.
     bool EquipmentBatchUpgrade(const EquipmentPtr& info);
 
+    // The resets give back what they granted, for the caller to show once it is saved; nothing when they did nothing.
+
     /// Back to level 1, refunding all that was paid.
-    void EquipmentLevelDown(const EquipmentPtr& info);
+    ItemCounts EquipmentLevelDown(const EquipmentPtr& info);
     std::vector<ItemData> GetLevelDownResult(const EquipmentInfo& info, bool isDowngrade) const;
     /// Back to the lowest rank of the tier and to level 1, for merge parts and the refund.
-    void EquipmentDowngrade(const EquipmentPtr& info);
+    ItemCounts EquipmentDowngrade(const EquipmentPtr& info);
     static bool CanDowngrade(const EquipmentInfo& info);
     /// Throws for a rank that cannot be reset.
     std::vector<ItemData> GetDowngradeResult(const EquipmentInfo& info) const;

@@ -62,17 +62,33 @@ bool QuestManager::CanReceiveAchievement(AchievementType type) const {
     return !_setting->MaxLvCheck(type, level) && value >= _setting->GetAchievementGoalValue(type, level);
 }
 
-void QuestManager::ReceiveDailyQuest(DailyQuestType type, bool needSave) {
+Promise<> QuestManager::ReceiveDailyQuest(DailyQuestType type) {
+    return SaveDailyClaims({ClaimDailyQuest(type)});
+}
+
+QuestManager::DailyClaim QuestManager::ClaimDailyQuest(DailyQuestType type) {
     const int points = _setting->dailyQuestInfoDic.At(type).rewardCount;
     const int progress = std::exchange(_quest->dailyQuestDic.At(type), QuestModel::kClaimed);
     _quest->dailyPoint += points;
-    if (!needSave) return;
-    WriteDailyProgress().Catch(this, [=, this](const std::exception& error) {
-        _signals->Fire(FailedRequestSignal(error));
-        _quest->dailyPoint -= points;
-        _quest->dailyQuestDic.At(type) = progress;
-    });
+    return {type, progress, points};
+}
+
+Promise<> QuestManager::SaveDailyClaims(std::vector<DailyClaim> claims) {
+    // The overlay keeps the points from opening a box, or anything else from resting on them, before they are saved.
+    _signals->Fire(LoadingSignal{true});
+    const Promise<> saved =
+        _tables->WriteColumns(TableNames::quest, {QuestParam::dailyQuestDic, QuestParam::dailyPoint});
+    saved.Finally(this, [this] { _signals->Fire(LoadingSignal{false}); })
+        .Catch(this, [this, claims = std::move(claims)](const std::exception& error) {
+            _signals->Fire(FailedRequestSignal(error));
+            for (const DailyClaim& claim : claims) {
+                _quest->dailyPoint -= claim.points;
+                _quest->dailyQuestDic.At(claim.type) = claim.progress;
+            }
+            _signals->Fire<UpdateDailyQuestSignal>();
+        });
     _signals->Fire<UpdateDailyQuestSignal>();
+    return saved;
 }
 
 void QuestManager::ReceiveDailyReward(int index) {
@@ -100,19 +116,10 @@ void QuestManager::ReceiveAllQuest(QuestTabType type) {
 }
 
 void QuestManager::ReceiveAllDailyQuests() {
-    // The writes before a failed one may have been kept, and come back with the reload.
-    const auto restore = [this, points = _quest->dailyPoint,
-                          progress = _quest->dailyQuestDic](const std::exception& error) {
-        _signals->Fire(FailedRequestSignal(error));
-        _signals->Fire(SaveFailedSignal{FailedSave::Claims});
-        _quest->dailyPoint = points;
-        _quest->dailyQuestDic = progress;
-    };
-    for (const DailyQuestType type : EnumValues<DailyQuestType>()) {
-        if (CanReceiveDailyQuest(type)) ReceiveDailyQuest(type, false);
-        WriteDailyProgress().Catch(this, restore);
-        _signals->Fire<UpdateDailyQuestSignal>();
-    }
+    std::vector<DailyClaim> claims;
+    for (const DailyQuestType type : EnumValues<DailyQuestType>())
+        if (CanReceiveDailyQuest(type)) claims.push_back(ClaimDailyQuest(type));
+    if (!claims.empty()) SaveDailyClaims(std::move(claims));
 }
 
 void QuestManager::ReceiveAllAchievements() {
@@ -135,10 +142,6 @@ ItemCounts QuestManager::ClaimLevel(AchievementType type, ItemCounts granted) {
     ++_quest->achievementDic.At(type).level;
     Save(QuestParam::achievementDic, false);
     return granted;
-}
-
-Promise<> QuestManager::WriteDailyProgress() {
-    return _tables->WriteColumns(TableNames::quest, {QuestParam::dailyQuestDic, QuestParam::dailyPoint});
 }
 
 void QuestManager::Save(const char* column, bool isUpdate) {

@@ -33,17 +33,28 @@ public:
     bool CanReceiveDailyReward(int index) const;
     bool CanReceiveAchievement(AchievementType type) const;
 
-    void ReceiveDailyQuest(DailyQuestType type, bool needSave);
+    /// Writes the claim under the wait overlay, and resolves once it is saved; a refusal tells the player, and puts the
+    /// quest and the points back.
+    Promise<> ReceiveDailyQuest(DailyQuestType type);
     /// Opens a reward box of the point gauge.
     void ReceiveDailyReward(int index);
     void ReceiveAchievement(AchievementType type);
+    /// The daily tab's claims go in one write, saved or refused whole.
     void ReceiveAllQuest(QuestTabType type);
 
 private:
+    /// A daily quest taken, and what it was before.
+    struct DailyClaim {
+        DailyQuestType type;
+        int progress = 0;
+        int points = 0;
+    };
+
+    DailyClaim ClaimDailyQuest(DailyQuestType type);
+    Promise<> SaveDailyClaims(std::vector<DailyClaim> claims);
     void ReceiveAllDailyQuests();
     void ReceiveAllAchievements();
     ItemCounts ClaimLevel(AchievementType type, ItemCounts granted);
-    Promise<> WriteDailyProgress();
     void Save(const char* column, bool isUpdate);
 
     Inject<QuestModel> _quest;

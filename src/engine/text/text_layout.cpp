@@ -39,10 +39,32 @@ float Advance(const StyledCharacter& styled, float size) {
     return Font::Main().Advance(IsBlank(styled.character) ? ' ' : styled.character) * styled.scale * size;
 }
 
+bool IsDigit(char32_t character) {
+    return character >= '0' && character <= '9';
+}
+
+/// Whether the blank at `index` follows a number, such as "3", "-20" or "1,000.5", and comes before a word: that word
+/// is the number's unit, and goes on the same line.
+bool JoinsNumberToUnit(Characters text, size_t index) {
+    if (index + 1 >= text.size() || IsBlank(text[index + 1].character) || IsDigit(text[index + 1].character))
+        return false;
+    size_t start = index;
+    while (start > 0 && !IsBlank(text[start - 1].character)) --start;
+    bool hasDigit = false;
+    for (size_t i = start; i < index; ++i) {
+        const char32_t character = text[i].character;
+        const bool isSign = i == start && (character == '-' || character == '+');
+        if (!IsDigit(character) && character != ',' && character != '.' && !isSign) return false;
+        hasDigit |= IsDigit(character);
+    }
+    return hasDigit;
+}
+
 /// A hyphen that follows a blank is a minus sign, and stays with its number.
 bool MayBreakAfter(Characters text, size_t index) {
     const char32_t character = text[index].character;
-    return IsBlank(character) || (character == '-' && index > 0 && !IsBlank(text[index - 1].character));
+    if (IsBlank(character)) return !JoinsNumberToUnit(text, index);
+    return character == '-' && index > 0 && !IsBlank(text[index - 1].character);
 }
 
 Line MeasureLine(Characters characters, float size) {

@@ -48,7 +48,8 @@ struct TextLayout {
     bool Fits(Vec2 box) const;
 };
 
-/// Lines break at blanks and after hyphens, in Hangul as in Latin; only a word longer than a line is cut.
+/// Lines break at blanks and after hyphens, in Hangul as in Latin, but never between a number and the word after it,
+/// its unit ("3 min."); only a word longer than a line is cut.
 TextLayout LayOut(const StyledText& text, const TextStyle& style, Vec2 box);
 
 /// The same at the largest size, down to `minSize`, at which the text fits the box with its words whole.

@@ -20,7 +20,8 @@ bool Canvas::IsRoot() const {
 
 void Canvas::FitScreen() {
     const Vec2 screen = Device::Get().screenSize;
-    if (!IsRoot() || screen.x <= 0 || screen.y <= 0) return;
+    // One that overrides the sorting is meant to lie inside another, also while it waits to be put there.
+    if (!IsRoot() || overrideSorting || screen.x <= 0 || screen.y <= 0) return;
     const auto scaler = Get<CanvasScaler>();
     const float scale = scaler ? scaler->ScaleFor(screen) : 1;
     Self().SetLocalScale(Vec2{scale});

@@ -18,7 +18,8 @@ public:
 
     /// Higher lies over lower; of equal ones, that which was activated last.
     int sortingOrder = 0;
-    /// Lets a nested canvas use its `sortingOrder`. It then escapes the masks above it, but not the groups.
+    /// Lets a nested canvas use its `sortingOrder`. It then escapes the masks above it, but not the groups. Such a
+    /// canvas is never fitted to the screen, even before it is put into another.
     bool overrideSorting = false;
 
 protected:

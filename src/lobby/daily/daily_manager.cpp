@@ -116,13 +116,13 @@ void DailyManager::ClaimAccReward(int index) {
     const int day = AccRewardDay(index), rewardIndex = AccRewardIndex(index);
     const auto reward = RogueLikeUtil::GetItemList(AccRewardText(index)).at(0);
     _items->AddItemValue(reward.first, reward.second);
-    _signals->Fire(RewardDictionarySignal{{{reward.first, reward.second}}});
 
     _signals->Fire(LoadingSignal{true});
     _player->attendRewardedList.at(index) = true;
     if (TurnFullPage()) _tables->QueueColumns(TableNames::player, {PlayerParam::attendRewardPageIndex});
     _tables->QueueColumns(TableNames::player, {PlayerParam::attendRewardedList});
     _items->UpdateTable(true).Finally(this, [this] { _signals->Fire(LoadingSignal{false}); }).Then(this, [=, this] {
+        _signals->Fire(RewardDictionarySignal{{{reward.first, reward.second}}});
         _log->Log_AccAttendance(day, rewardIndex, reward.first, reward.second);
     });
 }

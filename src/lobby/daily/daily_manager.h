@@ -40,7 +40,7 @@ public:
     /// The number of claims at which the box opens; -1 gives that of the page before.
     int AccRewardDay(int index) const;
     const std::string& AccRewardText(int index) const;
-    /// Trusts its caller that the box is due and not taken.
+    /// Trusts its caller that the box is due and not taken. Shows the reward once it is saved.
     void ClaimAccReward(int index);
 
 private:

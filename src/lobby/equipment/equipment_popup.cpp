@@ -79,6 +79,9 @@ void EquipmentPopup::PreInit(RectTransform& popupCanvasTrs, float dimmingTime) {
     PopupBase2::PreInit(popupCanvasTrs, dimmingTime);
     _cell->InitCell(&*_signalBus, *_spriteLoader);
     _resetPopup->PreInit();
+    _resetPopup->onReset.Subscribe(this, [this](const ItemCounts& refund) {
+        for (const auto& [itemId, count] : refund) ItemUtil::ContainCheckAdd(_refund, itemId, count);
+    });
     _signalBus->Subscribe<EquipmentUpdateSignal>(this, [this](const EquipmentUpdateSignal& signal) {
         if (signal.type == EquipmentUpdateType::Reset) Close();
         _needSave = true;
@@ -112,7 +115,15 @@ void EquipmentPopup::ShowDone() {
 void EquipmentPopup::HideWill() {
     PopupBase2::HideWill();
     _resetPopup->OnPressedClose();
-    if (std::exchange(_needSave, false)) _items->UpdateTable(true);
+    const ItemCounts refund = std::exchange(_refund, {});
+    if (!std::exchange(_needSave, false)) return;
+    const Promise<> saved = _items->UpdateTable(true);
+    if (refund.Empty()) return;
+    // Nothing else may rest on the refund while it is on its way.
+    _signalBus->Fire(LoadingSignal{true});
+    saved.Finally(this, [this] { _signalBus->Fire(LoadingSignal{false}); }).Then(this, [this, refund] {
+        _signalBus->Fire(RewardDictionarySignal{refund});
+    });
 }
 
 void EquipmentPopup::OnPressedBackKey() {

@@ -82,6 +82,8 @@ private:
     EquipmentPtr _info;
     bool _needSave = false;
     bool _isClosing = false;
+    /// What the resets gave back, shown once the transaction that carries them is saved.
+    ItemCounts _refund;
 };
 
 }  // namespace ww

@@ -114,10 +114,9 @@ void EquipmentResetPopup::OnPressedHeader(EquipmentResetHeaderType type) {
 }
 
 void EquipmentResetPopup::OnPressedResetButton() {
-    if (_type == EquipmentResetHeaderType::Reset)
-        _rules->EquipmentDowngrade(_info);
-    else
-        _rules->EquipmentLevelDown(_info);
+    const ItemCounts refund = _type == EquipmentResetHeaderType::Reset ? _rules->EquipmentDowngrade(_info)
+                                                                       : _rules->EquipmentLevelDown(_info);
+    if (!refund.Empty()) onReset.Invoke(refund);
 }
 
 }  // namespace ww

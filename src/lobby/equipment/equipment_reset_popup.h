@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/models/equipment_info.h"
+#include "engine/async/event.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -29,6 +30,9 @@ public:
     void OnPressedHeader(EquipmentResetHeaderType type);
     void OnPressedResetButton();
     void OnPressedClose() { Self().SetActive(false); }
+
+    /// What a reset gave back, which is the player's once the popup's transaction is saved.
+    Event<const ItemCounts&> onReset;
 
 private:
     std::vector<Ref<PopupHeader>> _headers;

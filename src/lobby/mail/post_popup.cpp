@@ -142,17 +142,13 @@ void PostPopup::Receive(const OnPressedPostReceiveSignal& signal) {
         .Catch(this, &PostPopup::OnReceiveFailed);
 }
 
-void PostPopup::OnReceiveFailed(const std::exception_ptr& failure) {
-    if (!failure) return;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const BackEndException& refusal) {
-        // The claim has taken the road of a failed save, to a new sign-in or a notice.
-        if (RogueLikeUtil::NeedsNewSignIn(refusal)) return _signalBus->Fire(SaveFailedSignal{FailedSave::SignInEnded});
-        // The mail and its detail view stay, for another try.
-        const bool isGone = IntOrZero(refusal.StatusCode) == status::kNotFound;
-        _signalBus->Fire(isGone ? SystemSignal{"system_PostGone"} : FailedRequestSignal(refusal, "system_PostRefused"));
-    }
+void PostPopup::OnReceiveFailed(const std::exception& failure) {
+    // The claim has taken the road of a failed save, to a new sign-in or a notice.
+    if (RogueLikeUtil::NeedsNewSignIn(failure)) return _signalBus->Fire(SaveFailedSignal{FailedSave::SignInEnded});
+    // The mail and its detail view stay, for another try.
+    const auto* refusal = dynamic_cast<const BackEndException*>(&failure);
+    const bool isGone = refusal && IntOrZero(refusal->StatusCode) == status::kNotFound;
+    _signalBus->Fire(isGone ? SystemSignal{"system_PostGone"} : FailedRequestSignal(failure, "system_PostRefused"));
 }
 
 }  // namespace ww

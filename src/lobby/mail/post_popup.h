@@ -62,7 +62,7 @@ private:
     void Open(const OnPressedPostCellSignal& post);
     void Receive(const OnPressedPostReceiveSignal& signal);
     /// Tells the player of a refused claim; other errors go on.
-    void OnReceiveFailed(const std::exception_ptr& failure);
+    void OnReceiveFailed(const std::exception& failure);
 
     PopupTabs _tabs;
     Ref<MailScrollView> _mailScrollView;

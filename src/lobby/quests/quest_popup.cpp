@@ -104,9 +104,10 @@ void QuestPopup::OnPressedReceiveAll() {
 
 void QuestPopup::DailyQuestReceive(const DailyQuestReceiveSignal& signal) {
     if (!signal.isClaim) return GoTo(signal.type);
-    _quests->ReceiveDailyQuest(signal.type, true);
     const int points = _setting->dailyQuestInfoDic.At(signal.type).rewardCount;
-    _signalBus->Fire(RewardDictionarySignal{{{DailyQuestCell::kPointItem, points}}});
+    _quests->ReceiveDailyQuest(signal.type).Then(this, [this, points] {
+        _signalBus->Fire(RewardDictionarySignal{{{DailyQuestCell::kPointItem, points}}});
+    });
 }
 
 void QuestPopup::DailyRewardReceive(const OnPressedDailyRewardCellSignal& signal) {

@@ -20,8 +20,9 @@ namespace ww {
 namespace {
 
 constexpr int kLargeDraw = 10;
-/// Nothing was drawn, so nothing was spent.
+/// Nothing was drawn, so nothing was spent: the service refused, or the game could not take what it drew.
 constexpr const char* kNotDrawn = "system_SeverError";
+constexpr const char* kDrawBroken = "system_DrawError";
 
 Error DrawError() {
     return Error("DataSave Fail");
@@ -37,7 +38,7 @@ Promise<GachaResultSignal> GachaManager::TryGacha(const std::string& itemType, i
             if (_tables->FailRequest(error))
                 _signals->Fire(SaveFailedSignal{FailedSave::SignInEnded});
             else
-                _signals->Fire(FailedRequestSignal(error, kNotDrawn));
+                _signals->Fire(FailedRequestSignal(error, kNotDrawn, kDrawBroken));
             received.Reject(DrawError());
         });
     return received;
@@ -49,7 +50,7 @@ Promise<GachaResultSignal> GachaManager::ReceiveGachaItems(GachaResultSignal res
         outcome = ApplyGuarantee(result);
     } catch (const Error& error) {
         Log::Warning("the draw from '{}' is void: {}", result.itemType, error.what());
-        _signals->Fire(SystemSignal{kNotDrawn});
+        _signals->Fire(SystemSignal{kDrawBroken});
         return Promise<GachaResultSignal>::Rejected(DrawError());
     }
     Grant(result, outcome);

@@ -34,6 +34,11 @@ TEST(TextLayout, BreaksBetweenWordsAndCutsOnlyWhatIsLongerThanALine) {
     EXPECT_THAT(Lines("가나다라마바사", "가나다"), ElementsAre("가나다", "라마바", "사"));
     EXPECT_THAT(Lines("night-round", "night-ro"), ElementsAre("night-", "round"));
     EXPECT_THAT(Lines("Speed -20%", "Speed -2"), ElementsAre("Speed", "-20%"));
+    // A number keeps its unit, and what follows a unit may go on.
+    EXPECT_THAT(Lines("Come back in 3 min.", "Come back in 3 mi"), ElementsAre("Comebackin", "3min."));
+    EXPECT_THAT(Lines("남은 시간 1,500 초 뒤", "남은 시간 1,500 초"), ElementsAre("남은시간1,500초", "뒤"));
+    EXPECT_THAT(Lines("남은 시간 1,500 초", "남은 시간 1,50"), ElementsAre("남은시간", "1,500초"));
+    EXPECT_THAT(Lines("1 2 3", "1 2"), ElementsAre("12", "3"));
     EXPECT_THAT(Lines("ab", ""), ElementsAre("a", "b"));
     EXPECT_EQ(LayOut(PlainText("a\n\nb\n"), {}, {500, kTall}).lineCount, 4);
 }

@@ -70,6 +70,18 @@ TEST_F(PointerTest, ASortingOverrideLiftsACanvasOverLaterOnesButNotOutOfItsGroup
     EXPECT_EQ(HitAt(kMiddle), "Popup");
 }
 
+TEST_F(PointerTest, ASortingOverrideMadeOutsideACanvasKeepsItsPlaceOnceInOne) {
+    WriteAsset("templates/sheet.xml",
+               R"(<rect name="Sheet" size="100"><Canvas overrideSorting="true" sortingOrder="5"/><Image/></rect>)");
+    Object& sheet = Prefab("sheet").Instantiate();
+    RunFrames();
+    Show(R"(<rect name="Popup" anchor="stretch"><Image/></rect>)");
+    sheet.SetParent(canvas, Keep::Local);
+    RunFrames();
+    EXPECT_THAT(RectTransform::Of(sheet).ScreenRect(), Spans(450, 950, 550, 1050));
+    EXPECT_EQ(HitAt(kMiddle), "Sheet(Clone)");
+}
+
 TEST_F(PointerTest, EveryDownGetsItsUpButOnlyATapClicks) {
     Show(R"(<rect name="Button"><rect size="100"><Image/></rect></rect>)");
     PointerLog& log = Named("Button").Add<PointerLog>();

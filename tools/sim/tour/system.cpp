@@ -25,10 +25,23 @@ WW_TOUR(SystemPopups) {
     tour.Get<SignalBus>().Fire(SystemSignal{"system_PurchaseKept"});
     tour.Shot("message");
     tour.Wait(3);
+    // A number keeps its unit on the line.
+    tour.Get<SignalBus>().Fire(SystemSignal{"system_CantGenerat", "3"});
+    tour.Shot("message_minutes");
+    tour.Wait(3);
+    // An error of the game's own, not of the service.
+    tour.Get<SignalBus>().Fire(SystemSignal{"system_GameError"});
+    tour.Shot("message_game_error");
+    tour.Wait(3);
+    tour.Get<SignalBus>().Fire(SystemSignal{"system_DrawError"});
+    tour.Shot("message_draw_error");
+    tour.Wait(3);
 
     tour.Operator().SetOffline(true);
     tour.WaitForPopup("InternetCheckPopup");
     tour.Shot("offline");
+    // The popup stands over a reward that was shown before the save failed.
+    tour.Get<SignalBus>().Fire(RewardDictionarySignal{{{"item_gold", 500}}});
     tour.Get<BackEndTableManager>().WriteColumns(TableNames::consumable, {"gold"});
     tour.WaitForPopup("NetworkErrorPopup");
     tour.Shot("network_error");
