@@ -1,10 +1,14 @@
+#include "backend/items/item_data_manager.h"
 #include "backend/models/consumable_model.h"
 #include "backend/models/daily_model.h"
+#include "backend/models/equipment_model.h"
 #include "backend/models/player_model.h"
 #include "backend/models/purchase_model.h"
 #include "backend/models/quest_model.h"
+#include "data/setting/quest_setting.h"
 #include "data/setting/store_setting.h"
 #include "engine/text/localized_text.h"
+#include "engine/ui/recycling_grid.h"
 #include "lobby/daily/daily_manager.h"
 #include "lobby/system/loading_view.h"
 #include "support/game_test.h"
@@ -78,6 +82,20 @@ TEST_F(DailyManagerTest, WhatIsTakenJustAfterMidnightInALobbyOpenedBeforeCountsF
         if (!TryFind(path)) return ADD_FAILURE() << path << " is not shown";
         Tap(path);
     };
+    const auto maxCount = [this](const char* package) {
+        return Get<StoreSetting>().GetStoreCellInfoOrNull(package)->purchaseMaxCount;
+    };
+    const auto bought = [this](const char* package) { return Get<PurchaseModel>().packageBuyCount.ValueOr(package); };
+    const auto openStore = [this] {
+        Tap("TabStrip/Store");
+        Wait(0.5f);
+    };
+    const auto shopIds = [this] {
+        std::vector<std::string> ids;
+        for (const DailyShopInfo& slot : Get<DailyModel>().dailyShopItemList) ids.push_back(slot.itemId);
+        return ids;
+    };
+    std::vector<std::string> shownShop;
     const auto expectBattle = [this] {
         Wait(2);
         EXPECT_EQ(World::Current().SceneName(), "V2");
@@ -142,6 +160,81 @@ TEST_F(DailyManagerTest, WhatIsTakenJustAfterMidnightInALobbyOpenedBeforeCountsF
              EXPECT_EQ(daily().dailyQuickGenerateCount.Value(), 1);
              EXPECT_EQ(plays(DailyQuestType::QuickGenerate), 1);
          }},
+        {"an equipment level-up",
+         [this] {
+             std::vector<EquipmentPtr>& owned = Get<EquipmentModel>().equipmentList;
+             owned.clear();
+             owned.push_back(MakeEquipment({"item_Weapon_0", ItemRank::Common, EquipmentParts::Weapon, 1}));
+             Get<ConsumableModel>().gold = 100'000;
+             Get<ItemDataManager>().AddItemValue("item_scroll_0", 50);
+         },
+         [this] {
+             Tap("TabStrip/Equipment");
+             Step(2);
+             Tap(*Find<RecyclingGrid>("EquipmentTab/Pieces").Cells().at(0));
+             WaitForPopup("EquipmentPopup");
+             Tap("EquipmentPopup/LevelUp");
+             Back();
+         },
+         [&] { EXPECT_EQ(plays(DailyQuestType::UpgradeEquipment), 1); }},
+        {"a draw", [this] { Get<ConsumableModel>().dia = 10'000; },
+         [&] {
+             openStore();
+             Tap("Gacha/One");
+             Settle();
+         },
+         [&] { EXPECT_EQ(plays(DailyQuestType::GachaEquipment), 1); }},
+        {"the daily quests' claim, in a list shown the day before",
+         [this] {
+             Get<QuestModel>().dailyQuestDic.At(DailyQuestType::MainStagePlay) =
+                 Get<QuestSetting>().dailyQuestInfoDic.At(DailyQuestType::MainStagePlay).goalValue;
+             Tap("BattleTab/Quests");
+             WaitForPopup("QuestPopup");
+         },
+         [&] {
+             Tap("QuestPopup/ReceiveAll");
+             // Nothing of yesterday's is taken: the list shows today's quests.
+             EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_Quest_NewDay"));
+             EXPECT_EQ(plays(DailyQuestType::MainStagePlay), 0);
+             EXPECT_EQ(plays(DailyQuestType::Login), 1);
+         },
+         [&] {
+             EXPECT_EQ(plays(DailyQuestType::MainStagePlay), 0);
+             EXPECT_EQ(Get<QuestModel>().dailyPoint, 0);
+         }},
+        {"a daily-shop purchase, in a shop shown the day before",
+         [&] {
+             Get<ConsumableModel>().dia = 10'000;
+             Get<ConsumableModel>().gold = 100'000;
+             openStore();
+         },
+         [&] {
+             Tap("DailyShop/Offer[0]");
+             // Nothing is bought, and the shop shows the new day's goods.
+             EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_Shop_NewDay"));
+             EXPECT_FALSE(daily().dailyShopItemList.at(0).isSold);
+             shownShop = shopIds();
+         },
+         [&] {
+             EXPECT_EQ(shopIds(), shownShop);
+             EXPECT_FALSE(daily().dailyShopItemList.at(0).isSold);
+             EXPECT_EQ(plays(DailyQuestType::DailyShop), 0);
+         }},
+        {"the free package, with yesterday's taken", [&] { Get<PurchaseModel>().packageBuyCount.Set("qv_daily_0", 1); },
+         [this] {
+             Tap("BattleTab/Packs");
+             WaitForPopup("PackagePopup");
+             Tap("PackagePopup/Package[0]/Buy");
+         },
+         [&] { EXPECT_EQ(bought("qv_daily_0"), 1); }},
+        {"a package ordered the day before, with its last one of that day",
+         [&] {
+             Get<PurchaseModel>().packageBuyCount.Set("qv_daily_1", maxCount("qv_daily_1") - 1);
+             Tap("BattleTab/Packs");
+             WaitForPopup("PackagePopup");
+             Tap("PackagePopup/Package[1]/Buy");
+         },
+         [this] { Tap("Purchase/Confirm"); }, [&] { EXPECT_EQ(bought("qv_daily_1"), 1); }},
     };
     for (const auto& [name, prepare, take, expect] : takings) {
         SCOPED_TRACE(name);

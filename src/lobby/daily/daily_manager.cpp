@@ -43,8 +43,10 @@ bool DailyManager::CheckCanReceive() {
     return _player->lastAttendTime.Date() != _clock->GetServerUtcTime().Date();
 }
 
-void DailyManager::TurnDay() {
-    if (_quests->IsNewDay() && !_tables->HasWriteFailedSinceLoad()) DailyReset();
+bool DailyManager::TurnDay() {
+    if (!_quests->IsNewDay() || _tables->HasWriteFailedSinceLoad()) return false;
+    DailyReset();
+    return true;
 }
 
 void DailyManager::DailyReset() {
@@ -59,6 +61,9 @@ void DailyManager::DailyReset() {
     });
     // The free packages are back, and no counter tells their red dots.
     _signals->Fire<NotiRefreshSignal>();
+    // A store or a package list open at midnight shows the new day's goods and limits.
+    _signals->Fire<UpdateDailyShopSignal>();
+    _signals->Fire<PackageCellRefreshSignal>();
 }
 
 void DailyManager::RefillDailyShop() {

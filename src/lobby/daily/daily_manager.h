@@ -23,8 +23,8 @@ public:
     bool CheckCanReceive();
     /// Turns the day, if that has not been done today. Whatever takes a daily count, limit or entry calls it first, so
     /// that each counts for the day on which it is taken, also in a lobby opened the day before. After a failed write
-    /// the day waits for the reload, since the models may hold what the service does not.
-    void TurnDay();
+    /// the day waits for the reload, since the models may hold what the service does not. True when it turned now.
+    bool TurnDay();
     /// Draws a new daily shop, without writing it.
     void RefillDailyShop();
 

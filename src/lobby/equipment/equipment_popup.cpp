@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/shine_effect.h"
 #include "foundation/bignum/big_double_extensions.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/equipment/equipment_reset_popup.h"
 #include "progression/equipment/skill_lines.h"
 #include "progression/widgets/equipment_cell.h"
@@ -148,11 +149,16 @@ int EquipmentPopup::MaxLevel() const {
 }
 
 void EquipmentPopup::Upgrade() {
-    if (CanAct() && _info->level < MaxLevel()) FinishUpgrade(_rules->EquipmentUpgrade(_info));
+    if (!CanAct() || _info->level >= MaxLevel()) return;
+    // The level-ups count toward today's quest.
+    _dailyManager->TurnDay();
+    FinishUpgrade(_rules->EquipmentUpgrade(_info));
 }
 
 void EquipmentPopup::OnPressedBatchUpgrade() {
-    if (CanAct()) FinishUpgrade(_rules->EquipmentBatchUpgrade(_info));
+    if (!CanAct()) return;
+    _dailyManager->TurnDay();
+    FinishUpgrade(_rules->EquipmentBatchUpgrade(_info));
 }
 
 void EquipmentPopup::FinishUpgrade(bool gained) {

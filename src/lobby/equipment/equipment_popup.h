@@ -9,6 +9,7 @@ namespace ww {
 class Animator;
 class CanvasGroup;
 class ConsumableModel;
+class DailyManager;
 class EquipmentCell;
 class EquipmentManager;
 class EquipmentModel;
@@ -74,6 +75,7 @@ private:
 
     Inject<SpriteLoader> _spriteLoader;
     Inject<EquipmentManager> _rules;
+    Inject<DailyManager> _dailyManager;
     Inject<EquipmentModel> _equipment;
     Inject<ConsumableModel> _consumable;
     Inject<EquipmentSetting> _setting;

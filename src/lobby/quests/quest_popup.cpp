@@ -5,6 +5,7 @@
 #include "backend/online/back_end_util_manager.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/generator/item_generator_popup.h"
 #include "lobby/main/main_screen.h"
 #include "lobby/quests/quest_cells.h"
@@ -44,6 +45,8 @@ void QuestPopup::PreInit(RectTransform& popupCanvasTrs, float dimmingTime) {
 void QuestPopup::ShowWill() {
     PopupBase2::ShowWill();
     _itemToastPopup->Close();
+    // Today's quests, also in a lobby opened the day before.
+    _dailyManager->TurnDay();
     ShowTimeLeft();
     Init(QuestTabType::Daily);
 }
@@ -73,7 +76,7 @@ void QuestPopup::ShowRedDots() {
 }
 
 void QuestPopup::ShowTimeLeft() {
-    // Past midnight the quests stand until the battle tab looks at the date.
+    // Past midnight the quests stand until the day is turned.
     const TimeSpan left =
         std::max(_quest->lastQuestResetTime.Date().AddDays(1) - _clock->GetServerUtcTime(), TimeSpan{});
     _timeText->SetArguments({{"hour", fmt::format("{:02}", left.Days() * 24 + left.Hours())},
@@ -98,12 +101,22 @@ void QuestPopup::ShowAchievements() {
     _achievementScrollView->Init(std::move(rows));
 }
 
+bool QuestPopup::TurnedDay() {
+    if (!_dailyManager->TurnDay()) return false;
+    ShowTimeLeft();
+    Init(_headerType);
+    _signalBus->Fire(SystemSignal{"system_Quest_NewDay"});
+    return true;
+}
+
 void QuestPopup::OnPressedReceiveAll() {
+    if (_headerType == QuestTabType::Daily && TurnedDay()) return;
     if (HasClaim(_headerType)) _quests->ReceiveAllQuest(_headerType);
 }
 
 void QuestPopup::DailyQuestReceive(const DailyQuestReceiveSignal& signal) {
     if (!signal.isClaim) return GoTo(signal.type);
+    if (TurnedDay()) return;
     const int points = _setting->dailyQuestInfoDic.At(signal.type).rewardCount;
     _quests->ReceiveDailyQuest(signal.type).Then(this, [this, points] {
         _signalBus->Fire(RewardDictionarySignal{{{DailyQuestCell::kPointItem, points}}});
@@ -111,6 +124,7 @@ void QuestPopup::DailyQuestReceive(const DailyQuestReceiveSignal& signal) {
 }
 
 void QuestPopup::DailyRewardReceive(const OnPressedDailyRewardCellSignal& signal) {
+    if (TurnedDay()) return;
     if (_quests->CanReceiveDailyReward(signal.index)) {
         _quests->ReceiveDailyReward(signal.index);
         _dailyQuestRewardArea->UpdateGauge(_quest->dailyPoint);

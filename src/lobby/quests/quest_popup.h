@@ -8,6 +8,7 @@
 namespace ww {
 
 class AchievementScrollView;
+class DailyManager;
 class DailyQuestRewardArea;
 class DailyQuestScrollView;
 class ItemToastPopup;
@@ -32,6 +33,9 @@ private:
     void ShowDailyQuests();
     void ShowAchievements();
 
+    /// When the day has turned since the popup was shown, the press takes nothing of yesterday's: the popup shows
+    /// today's quests and says so. True then.
+    bool TurnedDay();
     void OnPressedReceiveAll();
     void DailyQuestReceive(const DailyQuestReceiveSignal& signal);
     void DailyRewardReceive(const OnPressedDailyRewardCellSignal& signal);
@@ -53,6 +57,7 @@ private:
     Inject<QuestModel> _quest;
     Inject<QuestSetting> _setting;
     Inject<QuestManager> _quests;
+    Inject<DailyManager> _dailyManager;
     Inject<BackEndUtilManager> _clock;
     Inject<MainScreen> _mainScreen;
 

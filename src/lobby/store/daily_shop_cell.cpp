@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/store/store_manager.h"
 #include "progression/widgets/equipment_cell.h"
 
@@ -70,7 +71,10 @@ void DailyShopCell::ShowGoods(const DailyShopInfo& slot, bool isEquipment) {
 }
 
 void DailyShopCell::OnPressedCell() {
-    if (Slot().isSold)
+    // A shop shown before midnight sells yesterday's goods: the press buys nothing, and the new ones are shown.
+    if (_dailyManager->TurnDay())
+        _signals->Fire(SystemSignal{"system_Shop_NewDay"});
+    else if (Slot().isSold)
         _signals->Fire(SystemSignal{"system_Shop_Sold"});
     else
         _store->BuyDShopItem(Slot());

@@ -6,6 +6,7 @@
 
 namespace ww {
 
+class DailyManager;
 class DailyModel;
 class EquipmentCell;
 class EquipmentManager;
@@ -37,6 +38,7 @@ private:
     Ref<Image> _priceIcon;
     Ref<Object> _discountObject, _priceObject, _soldObject;
     Inject<DailyModel> _daily;
+    Inject<DailyManager> _dailyManager;
     Inject<StoreManager> _store;
     Inject<ItemDataManager> _items;
     Inject<EquipmentManager> _equipment;

@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/store/products.h"
 #include "lobby/widgets/quick_generate_scroll_view.h"
 
@@ -63,6 +64,8 @@ void PackageCell::SetCount() {
 }
 
 void PackageCell::OnPressedBuyButton() {
+    // A limit of the period before is lifted first.
+    _dailyManager->TurnDay();
     if (IsSoldOut())
         _signals->Fire(SystemSignal{"system_PurchaseCount"});
     else if (_isFree)

@@ -6,6 +6,7 @@ namespace ww {
 
 class BackEndLogManager;
 class BackEndTableManager;
+class DailyManager;
 class Image;
 class ItemDataManager;
 class PurchaseModel;
@@ -36,6 +37,7 @@ private:
     Ref<QuickGenerateScrollView> _itemList;
     Ref<Object> _badge, _dimming;
     Inject<PurchaseModel> _purchase;
+    Inject<DailyManager> _dailyManager;
     Inject<ItemDataManager> _items;
     Inject<BackEndTableManager> _tables;
     Inject<BackEndLogManager> _log;

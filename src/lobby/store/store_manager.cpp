@@ -18,6 +18,7 @@
 #include "engine/text/strings.h"
 #include "foundation/popups/popup_manager2.h"
 #include "foundation/utils/routine_extensions.h"
+#include "lobby/daily/daily_manager.h"
 #include "lobby/store/pass_attendance_popup.h"
 #include "lobby/store/products.h"
 #include "lobby/system/system_popup.h"
@@ -77,6 +78,8 @@ void StoreManager::ReceiveProduct(const Purchase& purchase) {
 }
 
 void StoreManager::Deliver(const Purchase& purchase) {
+    // A package paid for just after midnight counts against the new period's limit.
+    _dailyManager->TurnDay();
     PurchaseFlow& flow = *_purchaseFlow;
     // The goods are saved even if this scene has ended by then, so the confirmation must outlive it.
     GrantProduct(purchase).Then(&*_tables, [&flow, id = purchase.transactionId] { flow.Confirm(id); });

@@ -13,6 +13,7 @@ class AttributionService;
 class BackEndClient;
 class BackEndLogManager;
 class BackEndUtilManager;
+class DailyManager;
 class PopupManager2;
 class PurchaseFlow;
 class PurchaseModel;
@@ -63,6 +64,7 @@ private:
     Inject<BackEndTableManager> _tables;
     Inject<ItemDataManager> _items;
     Inject<QuestManager> _quests;
+    Inject<DailyManager> _dailyManager;
     Inject<BackEndLogManager> _log;
     Inject<BackEndUtilManager> _clock;
     Inject<PopupManager2> _popups;

@@ -50,7 +50,10 @@ void StoreTab::PreInit() {
         _tables->WriteColumns(TableNames::daily, {dailyParam::dailyShopItemList});
     }
     _signals->Subscribe<OnPressedGachaSignal>(this, &StoreTab::OnPressedGachaButton);
-    _signals->Subscribe<UpdateDailyShopSignal>(this, [this] { _dailyShopArea->UpdateArea(); });
+    _signals->Subscribe<UpdateDailyShopSignal>(this, [this] {
+        _dailyShopArea->UpdateArea();
+        ShowRefreshTime();
+    });
 }
 
 void StoreTab::Init() {
@@ -65,13 +68,15 @@ void StoreTab::Init() {
 
 void StoreTab::ShowRefreshTime() {
     const DateTime now = _clock->GetServerUtcTime();
-    // Past midnight, the new shop only waits for the battle tab to turn the day.
+    // Past midnight, the new shop only waits for the day to be turned.
     const TimeSpan left = _quests->IsNewDay() ? TimeSpan() : Products::NextReset(PackagePeriod::Daily, now) - now;
     _refreshTimeText->SetArguments(
         {{"hour", fmt::format("{:02}", ToInt(left.TotalHours()))}, {"min", fmt::format("{:02}", left.Minutes())}});
 }
 
 void StoreTab::OnPressedGachaButton(const OnPressedGachaSignal& signal) {
+    // The draws count toward today's quest.
+    _dailyManager->TurnDay();
     const bool isVideo = signal.count == GachaCell::kVideoDraw;
     const int price = GachaCell::PriceOf(signal.count);
     if (_consumable->dia.Value() < price) return _signals->Fire(SystemSignal{SystemPopupName::Dia});
