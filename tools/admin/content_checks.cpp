@@ -79,6 +79,7 @@ Json ReadChart(const std::string& name, const std::filesystem::path& file) {
             // A chart comes alone, so these ask for what the game would otherwise miss on some screen.
             if (name == ChartNames::StageRewardChart) settings.stageSetting.RequireStageRewards();
             if (name == ChartNames::RemoteConfigChart) RemoteConfig::Get().RequireAttendanceRewards();
+            if (name == ChartNames::DailyQuestRewardChart) settings.questSetting.RequireDailyRewards();
         } else {
             TrySheet(name, rows);
         }

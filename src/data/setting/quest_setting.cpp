@@ -1,5 +1,6 @@
 #include "data/setting/quest_setting.h"
 
+#include "data/config/local_config.h"
 #include "data/config/names.h"
 #include "data/rogue_like_util.h"
 #include "data/sheet/rows.h"
@@ -50,6 +51,15 @@ void QuestSetting::JsonToDailyReward(const Json& jsonData) {
     ForEachRow<ChartRow>(ChartNames::DailyQuestRewardChart, jsonData, [&](const ChartRow& row) {
         dailyRewardList.push_back(row.Read("itemInfo", RogueLikeUtil::CheckItemList));
     });
+}
+
+const std::string* QuestSetting::GetDailyReward(int box) const {
+    return RowAt(dailyRewardList, box);
+}
+
+void QuestSetting::RequireDailyRewards() const {
+    RequireRows(ChartNames::DailyQuestRewardChart, dailyRewardList, LocalConfig::DailyQuestRewardBoxes,
+                "reward boxes of the daily quests");
 }
 
 int QuestSetting::GetAchievementGoalValue(AchievementType type, int level) const {

@@ -111,11 +111,14 @@ void QuestPopup::DailyQuestReceive(const DailyQuestReceiveSignal& signal) {
 }
 
 void QuestPopup::DailyRewardReceive(const OnPressedDailyRewardCellSignal& signal) {
+    // A chart from the service that lacks the box's row; the box then says so, and opens nothing.
+    const std::string* reward = _setting->GetDailyReward(signal.index);
+    if (!reward) return _signalBus->Fire(SystemSignal{"system_RewardUnreadable"});
     if (_quests->CanReceiveDailyReward(signal.index)) {
         _quests->ReceiveDailyReward(signal.index);
         _dailyQuestRewardArea->UpdateGauge(_quest->dailyPoint);
     } else if (std::ranges::count(_quest->dailyQuestRewardList, signal.index) == 0) {
-        _itemToastPopup->Show(signal.x, _setting->dailyRewardList.at(signal.index));
+        _itemToastPopup->Show(signal.x, *reward);
     }
 }
 
