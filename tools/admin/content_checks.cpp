@@ -80,6 +80,8 @@ Json ReadChart(const std::string& name, const std::filesystem::path& file) {
             if (name == ChartNames::StageRewardChart) settings.stageSetting.RequireStageRewards();
             if (name == ChartNames::RemoteConfigChart) RemoteConfig::Get().RequireAttendanceRewards();
             if (name == ChartNames::DailyQuestRewardChart) settings.questSetting.RequireDailyRewards();
+            if (name == ChartNames::DailyQuestChart) settings.questSetting.RequireDailyQuests();
+            if (name == ChartNames::AchievementChart) settings.questSetting.RequireAchievements();
         } else {
             TrySheet(name, rows);
         }

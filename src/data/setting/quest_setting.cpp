@@ -29,6 +29,13 @@ ItemCounts ParseRewards(std::string_view text) {
     return rewards;
 }
 
+/// The quest popup shows every type of quest, each by its row.
+template <class Type, class Info>
+void RequireEachType(std::string_view chart, const OrderedMap<Type, Info>& rows) {
+    for (const Type type : EnumValues<Type>())
+        if (!rows.Contains(type)) Fail("{}: no row for {}, which the quest popup shows", chart, ToString(type));
+}
+
 }  // namespace
 
 void QuestSetting::JsonToAchievementData(const Json& jsonData) {
@@ -60,6 +67,14 @@ const std::string* QuestSetting::GetDailyReward(int box) const {
 void QuestSetting::RequireDailyRewards() const {
     RequireRows(ChartNames::DailyQuestRewardChart, dailyRewardList, LocalConfig::DailyQuestRewardBoxes,
                 "reward boxes of the daily quests");
+}
+
+void QuestSetting::RequireDailyQuests() const {
+    RequireEachType(ChartNames::DailyQuestChart, dailyQuestInfoDic);
+}
+
+void QuestSetting::RequireAchievements() const {
+    RequireEachType(ChartNames::AchievementChart, achievementInfoDic);
 }
 
 int QuestSetting::GetAchievementGoalValue(AchievementType type, int level) const {

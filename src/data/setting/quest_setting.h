@@ -36,6 +36,10 @@ struct QuestSetting {
     const std::string* GetDailyReward(int box) const;
     /// Throws unless every box of the daily quests has its reward.
     void RequireDailyRewards() const;
+    /// Throws unless every daily quest has its row.
+    void RequireDailyQuests() const;
+    /// Throws unless every achievement has its row.
+    void RequireAchievements() const;
 
     /// An endless series repeats its last listed goal once: 10, 20, -5 gives 10, 20, 20, 25.
     int GetAchievementGoalValue(AchievementType type, int level) const;

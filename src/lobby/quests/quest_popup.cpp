@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/online/back_end_util_manager.h"
+#include "engine/core/log.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
 #include "lobby/generator/item_generator_popup.h"
@@ -55,6 +56,17 @@ void QuestPopup::Init(QuestTabType headerType) {
     _tabs.Select(static_cast<int>(headerType));
     headerType == QuestTabType::Daily ? ShowDailyQuests() : ShowAchievements();
     _allButtonImage->SetSprite(_allButtonDimmingSprites.at(HasClaim(headerType) ? 0 : 1));
+}
+
+bool QuestPopup::IsReadable() const {
+    try {
+        _setting->RequireDailyQuests();
+        _setting->RequireAchievements();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("the quests cannot be shown: {}", error.what());
+        return false;
+    }
 }
 
 bool QuestPopup::HasClaim(QuestTabType tab) const {

@@ -40,6 +40,13 @@ WW_TOUR(UnreadableDailyReward) {
     tour.Shot("quests_reward_unreadable", 0.3f);
 }
 
+WW_TOUR(UnreadableQuests) {
+    tour.EnterLobby();
+    tour.Get<QuestSetting>().achievementInfoDic.Remove(AchievementType::Login);
+    tour.Tap("BattleTab/Quests");
+    tour.Shot("quests_unreadable", 0.3f);
+}
+
 WW_TOUR(Attendance) {
     tour.EnterLobby();
     auto& player = tour.Get<PlayerModel>();
