@@ -195,6 +195,26 @@ TEST_F(LobbyTest, AttendanceRewardsThatCannotBeUsedAreToldInThePlaceOfThePopup) 
     }
 }
 
+TEST_F(LobbyTest, QuestsThatTheChartsLackAreToldInThePlaceOfThePopup) {
+    QuestSetting& setting = Get<QuestSetting>();
+    const QuestSetting shipped = setting;
+    for (const auto& change :
+         std::vector<std::function<void()>>{[&] { setting.dailyQuestInfoDic.Remove(DailyQuestType::GachaEquipment); },
+                                            [&] { setting.achievementInfoDic.Remove(AchievementType::Login); }}) {
+        setting = shipped;
+        change();
+        Tap("StageSelector/Next");
+        Tap("BattleTab/Quests");
+        Settle();
+        EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_QuestsUnreadable"));
+        EXPECT_EQ(Read("SystemPopup"), "The quests could not be read from the service.");
+    }
+    setting = shipped;
+    Tap("BattleTab/Quests");
+    WaitForPopup("QuestPopup");
+}
+
 TEST_F(LobbyTest, TheQuickGenerationQuestOpensTheGeneratorAtItsQuickView) {
     QuestModel& quest = Get<QuestModel>();
     for (const DailyQuestType type : EnumValues<DailyQuestType>()) quest.dailyQuestDic.Set(type, QuestModel::kClaimed);

@@ -133,6 +133,30 @@ TEST_F(RewardsTest, AStageThatTheChartGivesNoRewardSaysSoInItsBox) {
     EXPECT_EQ(Read("StageRewardPopup/Why"), "This reward could not be read from the service.");
 }
 
+TEST_F(RewardsTest, ADailyQuestBoxThatTheChartGivesNoRewardSaysSoWhenTapped) {
+    // A chart from the service that ends before the last boxes; of these, the third is reached and the fourth not.
+    Get<QuestSetting>().dailyRewardList.resize(2);
+    QuestModel& quest = Get<QuestModel>();
+    quest.dailyPoint = 50;
+    quest.dailyQuestRewardList.clear();
+    const int dia = Get<ConsumableModel>().dia.Value();
+    Tap("BattleTab/Quests");
+    WaitForPopup("QuestPopup");
+    EXPECT_TRUE(TryFind("QuestPopup/Box[1]/RedDot"));
+    EXPECT_FALSE(TryFind("QuestPopup/Box[2]/RedDot")) << "a box that cannot be opened is not offered";
+    for (const char* box : {"QuestPopup/Box[2]", "QuestPopup/Box[3]"}) {
+        TakeMessages();
+        Tap(box);
+        Settle();
+        EXPECT_THAT(TakeMessages(), ElementsAre("system_RewardUnreadable")) << box;
+        EXPECT_EQ(Read("SystemPopup"), "This reward could not be read from the service.");
+        EXPECT_FALSE(TryFind("QuestPopup/Preview")) << box;
+        EXPECT_FALSE(TryFind("RewardPopup/Panel")) << box;
+    }
+    EXPECT_THAT(quest.dailyQuestRewardList, IsEmpty());
+    EXPECT_EQ(Get<ConsumableModel>().dia.Value(), dia);
+}
+
 TEST_F(RewardsTest, AFailedStageRewardLeavesTheErrorPopupInReach) {
     OpenFirstStagesReward();
     Operator().FailCall(BackEndOperation::Transaction, 500);

@@ -292,6 +292,9 @@ class Admin(ProgramTest):
         self.assertEqual(self.admin("--create", "players").returncode, 0)
         charts = ROOT / "assets/charts"
         stages = json.loads((charts / "StageRewardChart.json").read_text())
+        boxes = json.loads((charts / "DailyQuestRewardChart.json").read_text())
+        achievements = json.loads((charts / "AchievementChart.json").read_text())
+        quests = json.loads((charts / "DailyQuestChart.json").read_text())
         config = json.loads((charts / "RemoteConfigChart2.json").read_text())
         without_attendance = [row for row in config if row["configType"] != "AttendRewardList"]
         empty_attendance = [dict(row, value="[]") if row["configType"] == "AccAttendRewardList" else row
@@ -300,6 +303,11 @@ class Admin(ProgramTest):
         cases = [("StageRewardChart", stages[:-1] + [{"itemInfo": reward}], f"StageRewardChart: {stage_row}")
                  for reward in ("item_dia/-100", "item_dia/0", "item_dia", "item_dia/1e9", "")]
         cases += [("StageRewardChart", stages[:-1], f"StageRewardChart: {len(stages) - 1} rows, but each of the {len(stages)} stages"),
+                  ("DailyQuestRewardChart", boxes[:-1], f"DailyQuestRewardChart: {len(boxes) - 1} rows, but each of the "
+                                                        f"{len(boxes)} reward boxes of the daily quests needs one"),
+                  ("AchievementChart", achievements[1:], f"AchievementChart: no row for "
+                                                         f"{achievements[0]['achievementType']}, which the quest popup"),
+                  ("DailyQuestChart", quests[1:], f"DailyQuestChart: no row for {quests[0]['questType']}, which the"),
                   ("StoreChart", [{"packageId": "qv_dia_0", "item": "item_dia^-80", "purchaseMaxCount": "0",
                                    "price": "$0.99"}], 'StoreChart: row 1: column "item": \'item_dia\' has the count -80'),
                   ("StoreChart", [{"packageId": "qv_dia_0", "item": "item_dia^80", "purchaseMaxCount": "-5",

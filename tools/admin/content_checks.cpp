@@ -79,6 +79,9 @@ Json ReadChart(const std::string& name, const std::filesystem::path& file) {
             // A chart comes alone, so these ask for what the game would otherwise miss on some screen.
             if (name == ChartNames::StageRewardChart) settings.stageSetting.RequireStageRewards();
             if (name == ChartNames::RemoteConfigChart) RemoteConfig::Get().RequireAttendanceRewards();
+            if (name == ChartNames::DailyQuestRewardChart) settings.questSetting.RequireDailyRewards();
+            if (name == ChartNames::DailyQuestChart) settings.questSetting.RequireDailyQuests();
+            if (name == ChartNames::AchievementChart) settings.questSetting.RequireAchievements();
         } else {
             TrySheet(name, rows);
         }

@@ -8,6 +8,8 @@ struct LocalConfig {
     static constexpr int MaxStage = 27;
     /// The days of the attendance calendar, each with its reward.
     static constexpr int AttendanceDays = 28;
+    /// The boxes along the gauge of the day's mission points, each with its reward.
+    static constexpr int DailyQuestRewardBoxes = 5;
     /// In diamonds.
     static constexpr int CostForChangeNickname = 1000;
     /// The hours after which the item generator is full.

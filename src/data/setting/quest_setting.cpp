@@ -1,5 +1,6 @@
 #include "data/setting/quest_setting.h"
 
+#include "data/config/local_config.h"
 #include "data/config/names.h"
 #include "data/rogue_like_util.h"
 #include "data/sheet/rows.h"
@@ -28,6 +29,13 @@ ItemCounts ParseRewards(std::string_view text) {
     return rewards;
 }
 
+/// The quest popup shows every type of quest, each by its row.
+template <class Type, class Info>
+void RequireEachType(std::string_view chart, const OrderedMap<Type, Info>& rows) {
+    for (const Type type : EnumValues<Type>())
+        if (!rows.Contains(type)) Fail("{}: no row for {}, which the quest popup shows", chart, ToString(type));
+}
+
 }  // namespace
 
 void QuestSetting::JsonToAchievementData(const Json& jsonData) {
@@ -50,6 +58,23 @@ void QuestSetting::JsonToDailyReward(const Json& jsonData) {
     ForEachRow<ChartRow>(ChartNames::DailyQuestRewardChart, jsonData, [&](const ChartRow& row) {
         dailyRewardList.push_back(row.Read("itemInfo", RogueLikeUtil::CheckItemList));
     });
+}
+
+const std::string* QuestSetting::GetDailyReward(int box) const {
+    return RowAt(dailyRewardList, box);
+}
+
+void QuestSetting::RequireDailyRewards() const {
+    RequireRows(ChartNames::DailyQuestRewardChart, dailyRewardList, LocalConfig::DailyQuestRewardBoxes,
+                "reward boxes of the daily quests");
+}
+
+void QuestSetting::RequireDailyQuests() const {
+    RequireEachType(ChartNames::DailyQuestChart, dailyQuestInfoDic);
+}
+
+void QuestSetting::RequireAchievements() const {
+    RequireEachType(ChartNames::AchievementChart, achievementInfoDic);
 }
 
 int QuestSetting::GetAchievementGoalValue(AchievementType type, int level) const {

@@ -32,6 +32,14 @@ struct QuestSetting {
     void JsonToAchievementData(const Json& jsonData);
     void JsonToDaily(const Json& jsonData);
     void JsonToDailyReward(const Json& jsonData);
+    /// Nothing when the chart has no row for the box.
+    const std::string* GetDailyReward(int box) const;
+    /// Throws unless every box of the daily quests has its reward.
+    void RequireDailyRewards() const;
+    /// Throws unless every daily quest has its row.
+    void RequireDailyQuests() const;
+    /// Throws unless every achievement has its row.
+    void RequireAchievements() const;
 
     /// An endless series repeats its last listed goal once: 10, 20, -5 gives 10, 20, 20, 25.
     int GetAchievementGoalValue(AchievementType type, int level) const;

@@ -15,14 +15,11 @@ void StageSetting::JsonToStageRewardData(const Json& jsonData) {
 }
 
 const std::string* StageSetting::GetStageReward(int stage) const {
-    return stage >= 0 && stage < std::ssize(stageRewardList) ? &stageRewardList[stage] : nullptr;
+    return RowAt(stageRewardList, stage);
 }
 
 void StageSetting::RequireStageRewards() const {
-    constexpr int kStages = LocalConfig::MaxStage + 1;
-    if (std::ssize(stageRewardList) < kStages)
-        Fail("{}: {} rows, but each of the {} stages needs one", ChartNames::StageRewardChart, stageRewardList.size(),
-             kStages);
+    RequireRows(ChartNames::StageRewardChart, stageRewardList, LocalConfig::MaxStage + 1, "stages");
 }
 
 }  // namespace ww

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/enum.h"
 #include "engine/core/error.h"
@@ -100,6 +101,19 @@ void ForEachRow(const Json& rows, Visit&& visit) {
 template <class Row, class Visit>
 void ForEachRow(std::string_view table, const Json& rows, Visit&& visit) {
     Within(table, [&] { ForEachRow<Row>(rows, visit); });
+}
+
+/// What a chart read row by row into `rows` gives at `index`; nothing where the chart ends before it.
+template <class T>
+const T* RowAt(const std::vector<T>& rows, int index) {
+    return index >= 0 && index < std::ssize(rows) ? &rows[index] : nullptr;
+}
+
+/// Throws unless the chart has a row for each of the `count` places of a screen, named `places`.
+template <class T>
+void RequireRows(std::string_view chart, const std::vector<T>& rows, int count, std::string_view places) {
+    if (std::ssize(rows) < count)
+        Fail("{}: {} rows, but each of the {} {} needs one", chart, rows.size(), count, places);
 }
 
 }  // namespace ww

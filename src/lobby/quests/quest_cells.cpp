@@ -4,6 +4,7 @@
 
 #include "backend/rules/quest_manager.h"
 #include "backend/signals.h"
+#include "data/config/local_config.h"
 #include "data/media/sprite_loader.h"
 #include "data/setting/item_setting.h"
 #include "engine/text/localized_text.h"
@@ -89,10 +90,13 @@ void AchievementCell::OnPressedButton() {
 void DailyQuestRewardArea::UpdateGauge(int points) {
     ShowProgress(fmt::format("{}/<color=#AEFF00>{}</color>", points, kFullGauge),
                  static_cast<float>(points) / kFullGauge);
-    const int boxes = static_cast<int>(_rewardCells.size());
+    constexpr int boxes = LocalConfig::DailyQuestRewardBoxes;
+    if (std::ssize(_rewardCells) != boxes)
+        Fail("rewardCells: {} boxes, but the daily quests have {}", _rewardCells.size(), boxes);
     for (int box = 0; box < boxes; ++box) {
         _rewardCells[box]->SetMark(kFullGauge * (box + 1) / boxes);
-        _rewardCells[box]->UpdateCell(_quests->CanReceiveDailyReward(box),
+        // A box whose reward the service's chart lacks cannot be opened.
+        _rewardCells[box]->UpdateCell(_quests->CanReceiveDailyReward(box) && _setting->GetDailyReward(box),
                                       std::ranges::count(_quest->dailyQuestRewardList, box) > 0);
     }
 }

@@ -81,6 +81,7 @@ private:
     void OnPressedBox(int index, float x) override;
 
     Inject<QuestModel> _quest;
+    Inject<QuestSetting> _setting;
     Inject<QuestManager> _quests;
     Inject<SignalBus> _signals;
 };

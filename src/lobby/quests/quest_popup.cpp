@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/online/back_end_util_manager.h"
+#include "engine/core/log.h"
 #include "engine/text/localized_text.h"
 #include "engine/ui/image.h"
 #include "lobby/daily/daily_manager.h"
@@ -58,6 +59,17 @@ void QuestPopup::Init(QuestTabType headerType) {
     _tabs.Select(static_cast<int>(headerType));
     headerType == QuestTabType::Daily ? ShowDailyQuests() : ShowAchievements();
     _allButtonImage->SetSprite(_allButtonDimmingSprites.at(HasClaim(headerType) ? 0 : 1));
+}
+
+bool QuestPopup::IsReadable() const {
+    try {
+        _setting->RequireDailyQuests();
+        _setting->RequireAchievements();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("the quests cannot be shown: {}", error.what());
+        return false;
+    }
 }
 
 bool QuestPopup::HasClaim(QuestTabType tab) const {
@@ -124,12 +136,15 @@ void QuestPopup::DailyQuestReceive(const DailyQuestReceiveSignal& signal) {
 }
 
 void QuestPopup::DailyRewardReceive(const OnPressedDailyRewardCellSignal& signal) {
+    // A chart from the service that lacks the box's row; the box then says so, and opens nothing.
+    const std::string* reward = _setting->GetDailyReward(signal.index);
+    if (!reward) return _signalBus->Fire(SystemSignal{"system_RewardUnreadable"});
     if (TurnedDay()) return;
     if (_quests->CanReceiveDailyReward(signal.index)) {
         _quests->ReceiveDailyReward(signal.index);
         _dailyQuestRewardArea->UpdateGauge(_quest->dailyPoint);
     } else if (std::ranges::count(_quest->dailyQuestRewardList, signal.index) == 0) {
-        _itemToastPopup->Show(signal.x, _setting->dailyRewardList.at(signal.index));
+        _itemToastPopup->Show(signal.x, *reward);
     }
 }
 

@@ -25,6 +25,8 @@ public:
 
     /// Selects the tab and reads it from the model again.
     void Init(QuestTabType headerType);
+    /// Whether the service's charts have a row for each quest; else logs what they lack.
+    bool IsReadable() const;
 
 private:
     bool HasClaim(QuestTabType tab) const;

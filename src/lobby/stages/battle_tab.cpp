@@ -43,6 +43,7 @@ void BattleTab::Describe(Schema& schema) {
     schema.Field("adminButtonObject", _adminButtonObject);
     schema.Handler("OnPressedBattleButton", this, &BattleTab::OnPressedBattleButton);
     schema.Handler("OnPressedAttendanceButton", this, &BattleTab::OnPressedAttendanceButton);
+    schema.Handler("OnPressedQuestButton", this, &BattleTab::OnPressedQuestButton);
     schema.Handler("OnPressedPopupButton", this, &BattleTab::OnPressedPopupButton);
 }
 
@@ -72,7 +73,7 @@ void BattleTab::Refresh() {
 
     // For their red dots.
     _popups->GetPopup<PostPopup>().RefreshMail(false);
-    _popups->GetPopup<QuestPopup>().Init(QuestTabType::Daily);
+    if (QuestPopup& quests = _popups->GetPopup<QuestPopup>(); quests.IsReadable()) quests.Init(QuestTabType::Daily);
 }
 
 void BattleTab::ShowRecord(const StageProgress& progress) {
@@ -124,6 +125,11 @@ void BattleTab::TakeInput(bool take) {
 
 void BattleTab::OnPressedAttendanceButton() {
     _dailyManager->ShowAttendancePopup(_dailyManager->CheckCanReceive());
+}
+
+void BattleTab::OnPressedQuestButton() {
+    if (!_popups->GetPopup<QuestPopup>().IsReadable()) return _signals->Fire(SystemSignal{"system_QuestsUnreadable"});
+    _popups->ShowPopup<QuestPopup>();
 }
 
 void BattleTab::OnPressedPopupButton(const std::string& name) {

@@ -34,6 +34,8 @@ public:
 
     void OnPressedBattleButton();
     void OnPressedAttendanceButton();
+    /// Or says that the service's quests cannot be read.
+    void OnPressedQuestButton();
     void OnPressedPopupButton(const std::string& name);
 
 private:

@@ -1,6 +1,7 @@
 #include "backend/models/player_model.h"
 #include "backend/models/quest_model.h"
 #include "data/config/remote_config.h"
+#include "data/setting/quest_setting.h"
 #include "sim/tour.h"
 
 namespace ww::sim {
@@ -28,6 +29,22 @@ WW_TOUR(Quests) {
     tour.Shot("achievements");
     tour.Drag("QuestPopup/AchievementList", {0, 1200});
     tour.Shot("achievements_end", 2);
+}
+
+WW_TOUR(UnreadableDailyReward) {
+    tour.EnterLobby();
+    tour.Get<QuestSetting>().dailyRewardList.resize(2);
+    tour.Get<QuestModel>().dailyPoint = 60;
+    tour.Tap("BattleTab/Quests");
+    tour.Tap("QuestPopup/Box[2]");
+    tour.Shot("quests_reward_unreadable", 0.3f);
+}
+
+WW_TOUR(UnreadableQuests) {
+    tour.EnterLobby();
+    tour.Get<QuestSetting>().achievementInfoDic.Remove(AchievementType::Login);
+    tour.Tap("BattleTab/Quests");
+    tour.Shot("quests_unreadable", 0.3f);
 }
 
 WW_TOUR(Attendance) {
