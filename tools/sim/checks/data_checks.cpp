@@ -142,10 +142,10 @@ void CheckRewards(Shipped& shipped) {
     for (const AchievementType type : EnumValues<AchievementType>())
         shipped.At(ChartNames::AchievementChart,
                    [&] { shipped.RequireGrantable(settings.questSetting.achievementInfoDic.At(type).RewardDic); });
-    for (const DailyQuestType type : EnumValues<DailyQuestType>())
-        shipped.At(ChartNames::DailyQuestChart, [&] { settings.questSetting.dailyQuestInfoDic.At(type); });
-    shipped.At(ChartNames::StageRewardChart,
-               [&] { Require(settings.stageSetting.stageRewardList.size() == kStageCount, "each stage needs a row"); });
+    shipped.At(ChartNames::DailyQuestChart, [&] { settings.questSetting.RequireDailyQuests(); });
+    shipped.At(ChartNames::DailyQuestRewardChart, [&] { settings.questSetting.RequireDailyRewards(); });
+    shipped.At(ChartNames::AchievementChart, [&] { settings.questSetting.RequireAchievements(); });
+    shipped.At(ChartNames::StageRewardChart, [&] { settings.stageSetting.RequireStageRewards(); });
     shipped.At(ChartNames::LevelExpChart, [] { RequireStrictlyRising(LevelData::Get().ExpList); });
     shipped.At(ChartNames::RemoteConfigChart, [&] {
         constexpr size_t kInfinityAbilities = 9;
