@@ -2,7 +2,10 @@
 #include <functional>
 #include <optional>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "backend/back_end_installer.h"
+#include "backend/online/back_end_auth_manager.h"
 #include "driver/write_journal.h"
 #include "services/client/device_store.h"
 #include "services/embedded/embedded_server.h"
@@ -29,6 +32,7 @@ struct RealSave {
                                   .seed = 2,
                                   .backEnd = {.serviceFile = DefaultServiceFile(folder.Path())}})
             .SignIn("Rival");
+        CopyDataFile(DefaultServiceFile(folder.Path()), DefaultServiceFile(freshFolder.Path()));
     }
 
     /// The other device's token and guest credential.
@@ -37,7 +41,8 @@ struct RealSave {
         return {other.Get("token").value(), other.Get("guest").value()};
     }
 
-    TempFolder folder, otherFolder;
+    /// The service file alone, for a device that starts the game for the first time.
+    TempFolder folder, otherFolder, freshFolder;
 };
 
 const RealSave& Real() {
@@ -56,6 +61,7 @@ struct Round {
         CopyDataFile(from / "device.db", files.deviceBefore);
         CopyDataFile(files.serviceBefore, files.serviceAfter);
         CopyDataFile(files.deviceBefore, files.device);
+        CopyDataFile(from / "preferences.db", files.preferences);
         // The service keeps to the game's clock, which stands still while it serves.
         Clock::SetSource([this] { return now; });
         db = std::make_shared<ServiceDatabase>(files.serviceAfter, Clock::UtcNow, journal.Draws());
@@ -69,6 +75,7 @@ struct Round {
                 .at("inDate");
         };
         purse = rowOf("consumable");
+        purchaseRow = rowOf("purchase");
         playerRow = rowOf("player");
         rankingRow = rowOf("ranking");
         if (const auto letter = db->QueryOne("SELECT inDate FROM mail WHERE player = ? ORDER BY serial", player))
@@ -120,7 +127,47 @@ struct Round {
         value ? device.Set(key, *value) : device.Remove(key);
     }
 
+    /// Changes what the game keeps for its next start; no value removes it.
+    void SetPreference(const char* key, const std::optional<Json>& value) {
+        SQLite::Database preferences(files.preferences.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        preferences.exec("CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, value NOT NULL)");
+        SQLite::Statement change(
+            preferences, value ? "REPLACE INTO preference VALUES (?, ?)" : "DELETE FROM preference WHERE key = ?");
+        change.bind(1, key);
+        if (value && value->is_number_integer()) change.bind(2, value->get<int>());
+        if (value && value->is_string()) change.bind(2, value->get<std::string>());
+        change.exec();
+    }
+    /// The preferences as the game keeps them once it has been given the platform account's answer.
+    void KeepPlatformSignIn(int identity) {
+        SetPreference("LastLoginType", static_cast<int>(LoginType::GooglePlay));
+        SetPreference("VL_CreatedAccount", 1);
+        SetPreference("GamesServiceIdentity", identity);
+    }
+    /// An id token of a practice platform account, made anew if need be.
+    std::string IdToken(int identity) {
+        DeviceStore identities(files.identities);
+        const std::string key = fmt::format("identity/{}", identity);
+        if (!identities.Get(key)) identities.Set(key, secrets::NewSecret());
+        return secrets::IssueIdToken(identities.Get(key).value());
+    }
+    /// The goods of a paid pack, as the game saves them, and the purchase that the device may still owe.
+    std::vector<TransactionValue> Delivery(const char* transactionId, bool naming) const {
+        Json counts = {{"totalPurchaseDic", Json{{"qv_dia_0", 1}}}};
+        if (naming) counts["deliveredPurchaseIds"] = Json::array({transactionId});
+        return {{"consumable", purse, {{"dia", 9000}}}, {"purchase", purchaseRow, counts}};
+    }
+    void Owe(const char* transactionId) {
+        SetPreference("UnconfirmedPurchases",
+                      Json::array({{{"id", transactionId}, {"product", "qv_dia_0"}, {"revenue", 0.99}}}).dump());
+    }
+
     JournalCheck Check() { return CheckRound(ReadJournal(journalFile), files); }
+    /// As a second writer of the journal would.
+    void RepeatLastLine() {
+        const std::string text = ContentOf(journalFile);
+        std::ofstream(journalFile, std::ios::app) << text.substr(text.rfind('\n', text.size() - 2) + 1);
+    }
     /// As if the kill came after the service had done its work, before the journal heard of it.
     void ForgetLastLine() {
         std::string text = ContentOf(journalFile);
@@ -139,9 +186,10 @@ struct Round {
                      .serviceAfter = DefaultServiceFile(folder.Path()),
                      .deviceBefore = folder / "device-before.db",
                      .device = folder / "device.db",
-                     .identities = DefaultServiceFile(folder.Path()).string() + ".identities"};
+                     .identities = DefaultServiceFile(folder.Path()).string() + ".identities",
+                     .preferences = folder / "preferences.db"};
     WriteJournal journal{journalFile};
-    std::string purse, playerRow, rankingRow, player, mail, ranking;
+    std::string purse, purchaseRow, playerRow, rankingRow, player, mail, ranking;
     DateTime now = GameDriver::FirstMoment() + TimeSpan::FromHours(1);
     std::shared_ptr<ServiceDatabase> db;
     std::optional<BackEndClient> client;
@@ -244,19 +292,65 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
                  r.Ask(&BackEndClient::InsertRow, "consumable", Json{{"gold", 0}}).value.at("inDate");
              r.Ask(&BackEndClient::ReceivePostItem, welcome,
                    std::vector<TransactionValue>{{"consumable", row, {{"gold", 10}}}});
-             DeviceStore identities(r.files.identities);
-             identities.Set("identity/0", secrets::NewSecret());
-             r.Ask(&BackEndClient::ChangeCustomToFederation,
-                   secrets::IssueIdToken(identities.Get("identity/0").value()), FederationType::Google);
+             r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google);
+             r.KeepPlatformSignIn(0);
              r.client->DeleteGuestInfo();
              r.client->Logout();
-             r.Ask(&BackEndClient::FederatedLogin, secrets::IssueIdToken(identities.Get("identity/0").value()),
-                   FederationType::Google);
+             r.Ask(&BackEndClient::FederatedLogin, r.IdToken(0), FederationType::Google);
          }},
         {"a guest who gives up the account for a linked one, and is killed before the sign-out",
          [](Round& r) {
+             r.SetPreference("VL_CreatedAccount", 0);
+             r.SetPreference("LastLoginType", static_cast<int>(LoginType::GooglePlay));
              r.client->DeleteGuestInfo();
              r.client->Pause();
+         }},
+        {"a link served before the guest credential's removal",
+         [](Round& r) {
+             r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google);
+             r.KeepPlatformSignIn(0);
+         }},
+        {"a new guest's credential stored before its token",
+         [](Round& r) {
+             r.Ask(&BackEndClient::WithdrawAccount);
+             r.SetPreference("LastLoginType", 0);
+             r.SetPreference("VL_CreatedAccount", 0);
+             r.Serve(&BackEndClient::GuestLogin, "new");
+             r.SetKey("token", std::nullopt);
+         }},
+        {"a withdrawal served before the token is forgotten",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.Serve(&BackEndClient::WithdrawAccount);
+             r.SetKey("token", token);
+         }},
+        {"a sign-out served before the token is forgotten",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.client->Logout();
+             r.ForgetLastLine();
+             r.SetKey("token", token);
+         }},
+        {"a refused token followed by a guest sign-in",
+         [](Round& r) {
+             r.Operate({{"control", "ExpireTokens"}});
+             r.Ask(&BackEndClient::LoginWithStoredToken);
+             r.Ask(&BackEndClient::GuestLogin, "again");
+         }},
+        {"a purchase whose goods are on their way",
+         [](Round& r) {
+             r.journal.Delivering("test-1", "qv_dia_0");
+             Json updates = Json::array();
+             for (const TransactionValue& value : r.Delivery("test-1", false))
+                 updates.push_back(Update(value.table, value.inDate, value.param));
+             r.journal.Sent(Op::Transaction, {{"updates", updates}});
+             r.Owe("test-1");
+         }},
+        {"a purchase whose goods the service has, and knows it delivered",
+         [](Round& r) {
+             r.journal.Delivering("test-1", "qv_dia_0");
+             r.Ask(&BackEndClient::TransactionWrite, r.Delivery("test-1", true));
+             r.Owe("test-1");
          }},
         {"no acknowledged sign-in: one in flight, and a write that was only sent",
          [](Round& r) {
@@ -284,6 +378,7 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
         /// Whether an acknowledged write, or the way to an account, was lost.
         bool lost;
         bool signIn = true;
+        fs::path from = Real().folder.Path();
     };
     /// Sets the body of a row of the player's.
     const auto setRow = [](const Round& r, const char* table, const char* body) {
@@ -468,7 +563,86 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
          },
          "holds no guest credential", true},
 
+        // Once the game has a sign-in's answer, the device holds the keys it gave.
+        {"the withdrawn account's token after a new guest was acknowledged",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.Ask(&BackEndClient::WithdrawAccount);
+             r.Ask(&BackEndClient::GuestLogin, "new");
+             r.SetKey("token", token);
+         },
+         "holds a token that reaches no account", true},
+        {"a fresh device's first guest whose keys are gone",
+         [](Round& r) {
+             r.Ask(&BackEndClient::GuestLogin, "new");
+             r.SetKey("token", std::nullopt);
+             r.SetKey("guest", std::nullopt);
+         },
+         "holds no token", true, false, Real().freshFolder.Path()},
+        {"the ended token of a sign-in made anew",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.Operate({{"control", "ExpireTokens"}});
+             r.Ask(&BackEndClient::LoginWithStoredToken);
+             r.Ask(&BackEndClient::GuestLogin, "again");
+             r.SetKey("token", token);
+         },
+         "holds a token that reaches no account", true},
+        {"a guest's token after a platform sign-in that made a new account",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.Ask(&BackEndClient::FederatedLogin, r.IdToken(1), FederationType::Google);
+             r.KeepPlatformSignIn(1);
+             r.SetKey("token", token);
+         },
+         "holds a token that reaches the account", true},
+
+        // The preferences, by which the next start signs in.
+        {"a link that the service made, cut off before the game kept its login type",
+         [](Round& r) { r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google); },
+         "once its token has ended, the device would reach no account by its last login type Guest", true},
+        {"a next start that signs in anew with a platform account of its own",
+         [](Round& r) {
+             r.SetPreference("VL_CreatedAccount", 0);
+             r.SetPreference("LastLoginType", static_cast<int>(LoginType::GooglePlay));
+             r.SetPreference("GamesServiceIdentity", 1);
+         },
+         "the next start would reach no account, where the device's keys are to reach the account", true},
+        {"a purchase still owed whose goods the service holds",
+         [](Round& r) {
+             r.journal.Delivering("test-1", "qv_dia_0");
+             r.Ask(&BackEndClient::TransactionWrite, r.Delivery("test-1", false));
+             r.Owe("test-1");
+         },
+         "still owes the purchase test-1 of qv_dia_0, whose goods the service holds", true},
+        {"a purchase still owed whose goods were in flight at the kill, and served",
+         [](Round& r) {
+             r.journal.Delivering("test-2", "qv_dia_0");
+             r.Serve(&BackEndClient::TransactionWrite, r.Delivery("test-2", false));
+             r.ForgetLastLine();
+             r.Owe("test-2");
+         },
+         "still owes the purchase test-2", true},
+
         // The journal itself.
+        {"a line twice",
+         [&](Round& r) {
+             r.Ask(&BackEndClient::UpdateRow, "consumable", r.purse, Json{{"gold", 50}});
+             r.RepeatLastLine();
+         },
+         "is there twice", false},
+        {"requests served in another order than they were sent",
+         [&](Round& r) {
+             const Json first = Update("consumable", r.purse, {{"gold", 1}}),
+                        second = Update("player", r.playerRow, {{"level", 2}});
+             const uint64_t one = r.journal.Sent(Op::UpdateRow, first), two = r.journal.Sent(Op::UpdateRow, second);
+             const std::string token = DeviceStore(r.files.device).Get("token").value();
+             r.journal.Serving(two, {Op::UpdateRow, second, token});
+             r.journal.Serving(one, {Op::UpdateRow, first, token});
+             r.Tamper(setRow(r, "consumable", "json_set(body, '$.gold', 1)"));
+             r.Tamper(setRow(r, "player", "json_set(body, '$.level', 2)"));
+         },
+         "was served after request", false},
         {"an acknowledged write that the service never served",
          [&](Round& r) {
              const uint64_t sent = r.journal.Sent(Op::UpdateRow, Update("consumable", r.purse, {{"gold", 5}}));
@@ -488,7 +662,7 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
     };
     for (const Case& state : cases) {
         SCOPED_TRACE(state.name);
-        Round round(Real().folder.Path(), state.signIn);
+        Round round(state.from, state.signIn);
         state.play(round);
         const JournalCheck check = round.Check();
         EXPECT_THAT(check.findings, Contains(HasSubstr(state.finding)));
@@ -514,6 +688,27 @@ TEST(RoundReplay, FailsTheRoundInWhichADeviceLostItsKeysAndNotTheNext) {
     EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
     EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
     EXPECT_TRUE(next.deviceChecked);
+}
+
+TEST(RoundReplay, FailsTheRoundInWhichANewGuestsKeysWereLostAndNotTheNext) {
+    // The player withdraws and starts anew as a guest, whose keys the device loses.
+    Round first;
+    first.Ask(&BackEndClient::WithdrawAccount);
+    first.Ask(&BackEndClient::GuestLogin, "new");
+    first.SetKey("token", std::nullopt);
+    first.SetKey("guest", std::nullopt);
+    const JournalCheck lost = first.Check();
+    EXPECT_EQ(lost.lost, 1) << testing::PrintToString(lost.findings);
+    EXPECT_THAT(lost.findings, Contains(AllOf(HasSubstr("holds no token"), HasSubstr("holds no guest credential"))));
+    first.End();
+
+    // The next start signs in as yet another guest, on a third, empty account.
+    Round second(first.folder.Path(), false);
+    second.Ask(&BackEndClient::GuestLogin, "new");
+    EXPECT_EQ(second.db->Query("SELECT id FROM players").size(), 3u);
+    const JournalCheck next = second.Check();
+    EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
+    EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
 }
 
 TEST(JournalOfARound, KnowsWhichRequestsTheGameWasToldHadSucceeded) {
