@@ -7,11 +7,13 @@
 #include "backend/back_end_installer.h"
 #include "backend/online/back_end_auth_manager.h"
 #include "driver/write_journal.h"
+#include "engine/device/preferences.h"
 #include "services/client/device_store.h"
 #include "services/embedded/embedded_server.h"
 #include "services/embedded/secrets.h"
 #include "services/embedded/service_database.h"
 #include "services/embedded/service_operator.h"
+#include "services/platform/local_purchases.h"
 #include "support/game_test.h"
 
 namespace ww {
@@ -732,7 +734,8 @@ protected:
                      .serviceAfter = serviceFile,
                      .deviceBefore = dataFolder / "device-before.db",
                      .device = dataFolder / "device.db",
-                     .identities = serviceFile.string() + ".identities"};
+                     .identities = serviceFile.string() + ".identities",
+                     .preferences = dataFolder / "preferences.db"};
     fs::path journalFile = dataFolder / "journal";
     WriteJournal journal{journalFile};
 };
@@ -769,6 +772,49 @@ TEST_F(JournalOfAGame, ReplaysEveryWriteOfASignInAndASave) {
     EXPECT_EQ(check.torn, 0) << testing::PrintToString(check.findings);
     EXPECT_GE(check.acknowledged, 12);
     EXPECT_TRUE(check.deviceChecked);
+}
+
+TEST_F(JournalOfAGame, FindsAPaidPackWhoseGoodsWereSavedAndThatTheDeviceStillOwes) {
+    {
+        GameDriver game(ProgramOptions{.dataFolder = dataFolder.Path(), .seed = 1});
+        game.SignIn();
+    }
+    CopyDataFile(serviceFile, files.serviceBefore);
+    CopyDataFile(files.device, files.deviceBefore);
+    GameDriver game(ProgramOptions{.dataFolder = dataFolder.Path(), .seed = 1, .backEnd = {.draws = journal.Draws()}});
+    game.Watch(&journal);
+    game.WatchPurchases(
+        [&](const Purchase& purchase) { journal.Delivering(purchase.transactionId, purchase.productId); });
+    game.EnterLobby();
+    game.Tap("TabStrip/Store");
+    game.Wait(0.5f);
+    game.Tap("DiaPacks/Dia[0]");
+    game.Tap("Purchase/Confirm");
+    game.Settle();
+    game.Wait(0.5f);
+    EXPECT_THAT(LocalPurchases::Unconfirmed(), testing::IsEmpty());
+    const JournalCheck delivered = CheckRound(ReadJournal(journalFile), files);
+    EXPECT_EQ(delivered.lost, 0) << testing::PrintToString(delivered.findings);
+    EXPECT_FALSE(delivered.deliveryInFlight);
+
+    // As if the kill had come before the device forgot the purchase.
+    const Journal written = ReadJournal(journalFile);
+    ASSERT_EQ(written.deliveries.size(), 1u);
+    const JournalDelivery& paid = written.deliveries.front();
+    Preferences::SetString(
+        "UnconfirmedPurchases",
+        Json::array({{{"id", paid.transactionId}, {"product", paid.productId}, {"revenue", 0.99}}}).dump());
+    const JournalCheck owed = CheckRound(written, files);
+    EXPECT_TRUE(owed.deliveryInFlight);
+    // A game that keeps in the service which purchases it has delivered asks it before it delivers one again.
+    if (game.StoredRow("purchase").contains("deliveredPurchaseIds")) {
+        EXPECT_EQ(owed.lost, 0) << testing::PrintToString(owed.findings);
+        return;
+    }
+    EXPECT_THAT(owed.findings, Contains(HasSubstr(fmt::format("still owes the purchase {} of qv_dia_0, whose goods "
+                                                              "the service holds",
+                                                              paid.transactionId))));
+    EXPECT_EQ(owed.lost, 1);
 }
 
 }  // namespace
