@@ -312,6 +312,13 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
              r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google);
              r.KeepPlatformSignIn(0);
          }},
+        {"a linked account whose sign-in the operator has ended",
+         [](Round& r) {
+             r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google);
+             r.KeepPlatformSignIn(0);
+             r.client->DeleteGuestInfo();
+             r.Operate({{"control", "ExpireTokens"}});
+         }},
         {"a new guest's credential stored before its token",
          [](Round& r) {
              r.Ask(&BackEndClient::WithdrawAccount);

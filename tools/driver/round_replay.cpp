@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <ranges>
 
@@ -524,11 +525,12 @@ private:
         const Reached expected = Reach(state, _keysExpected.back(), _now);
         outcome.deviceChecked = expected.byToken || expected.byCredential;
         const DeviceKeys* keys = nullptr;
-        // The next start is held to the keys only where the device holds those it was to.
+        // The next start is held to the keys only where the device holds those it was to. Their account is that of
+        // the token also once its sign-in has ended: the way that outlives it must lead there.
         if (auto device = CheckDevice(state, file, keys))
             outcome.differences.push_back(std::move(*device));
         else
-            std::ranges::move(CheckNextStart(file, WayOf(Reach(state, *keys, _now))),
+            std::ranges::move(CheckNextStart(file, WayOf(Reach(state, *keys, std::numeric_limits<int64_t>::min()))),
                               std::back_inserter(outcome.differences));
         std::ranges::move(CheckOwed(file, withCut), std::back_inserter(outcome.differences));
         return outcome;
