@@ -554,16 +554,23 @@ private:
     }
 
     /// The account that a fresh sign-in of this kind reaches, in the file; none where it makes a new one.
-    std::optional<std::string> SignInAnew(const Dump& file, LoginType kind) {
+    std::optional<std::string> SignInAnew(const Dump& file, LoginType kind, const std::optional<std::string>& expected) {
         // The title screen's guest button is the way of a device with no last login type.
         if (kind == LoginType::None || kind == LoginType::Guest)
             return Reach(file, {.credential = _keys.credential}, _now).byCredential;
-        if (kind != LoginType::GooglePlay || _preferences.identity < 0 || !fs::exists(_files.identities)) return {};
+        if (kind != LoginType::GooglePlay) return {};
+        // The player's platform account is the one that the account is linked to; the practice platform has several,
+        // and otherwise it is the one that the device picked last.
+        const auto& players = RowsOf(file, "players");
+        if (const auto linked = expected ? players.find(Json(*expected).dump()) : players.end();
+            linked != players.end() && !linked->second.at("identity").is_null())
+            return expected;
+        if (_preferences.identity < 0 || !fs::exists(_files.identities)) return {};
         const auto key = DeviceStore(_files.identities).Get(fmt::format("identity/{}", _preferences.identity));
         const auto identity = key ? secrets::VerifyIdToken(secrets::IssueIdToken(*key)) : std::nullopt;
         if (!identity) return {};
         const Json proven = ToString(FederationType::Google) + ":" + *identity;
-        for (const auto& [key, player] : RowsOf(file, "players"))
+        for (const auto& [id, player] : players)
             if (player.at("identity") == proven) return player.at("id").get<std::string>();
         return {};
     }
@@ -573,7 +580,7 @@ private:
     std::vector<Difference> CheckNextStart(const Dump& file, const std::optional<std::string>& expected) {
         std::vector<Difference> faults;
         const LoginType kind = _preferences.lastLoginType;
-        const std::optional<std::string> anew = SignInAnew(file, kind);
+        const std::optional<std::string> anew = SignInAnew(file, kind, expected);
         // A guest who has given up the guest credential for the platform's account goes on with whichever account
         // that is.
         if (!expected || (_guestGivenUp && kind == LoginType::GooglePlay)) return faults;

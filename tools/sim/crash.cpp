@@ -39,6 +39,8 @@ constexpr int kChildActions = 100'000'000;
 /// sign-in, if the child gets there before its time is up: at random, a kill seldom falls where it hurts most.
 constexpr int kRoundsAtADelivery = 2, kRoundsAtASignIn = 1;
 constexpr int kMostLinesAfter = 5;
+/// Of its own time, what such a child has to get there: a pack is some way from the start.
+constexpr float kLongestToAMoment = 3 * kLatestKill;
 
 /// The children's service, with the shipped content that each child would publish at its start.
 std::unique_ptr<ServiceDatabase> OpenService(const fs::path& serviceFile) {
@@ -166,7 +168,7 @@ public:
                 CopyDataFile(serviceFile, files.serviceBefore);
                 CopyDataFile(files.device, files.deviceBefore);
                 const int seed = random.Range(1, 1'000'000'000);
-                const Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
+                Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
                 fs::remove(journal);
                 std::vector<std::string> arguments = {
                     "wickward-sim",       "monkey",        "--seed",
@@ -174,9 +176,13 @@ public:
                     "--faults",           "--folder",      data.string(),
                     "--journal",          journal.string()};
                 const int kind = random.Range(0, 6), lines = random.Range(0, kMostLinesAfter);
-                if (kind < kRoundsAtADelivery + kRoundsAtASignIn)
-                    arguments.insert(arguments.end(), {"--kill-at", kind < kRoundsAtADelivery ? "delivery" : "sign-in",
-                                                       "--kill-lines", std::to_string(lines)});
+                std::string when = fmt::format("after {:.2f} s", killAfter.count());
+                if (kind < kRoundsAtADelivery + kRoundsAtASignIn) {
+                    const char* moment = kind < kRoundsAtADelivery ? "delivery" : "sign-in";
+                    arguments.insert(arguments.end(), {"--kill-at", moment, "--kill-lines", std::to_string(lines)});
+                    killAfter = Seconds(kLongestToAMoment);
+                    when = fmt::format("{} lines after a {}, or after {:.2f} s", lines, moment, killAfter.count());
+                }
                 Child child(arguments, work / "child.log");
                 if (child.EndsWithin(killAfter) && !child.KilledItself()) {
                     ++errors;
@@ -188,8 +194,7 @@ public:
 
                 const JournalCheck check = CheckRound(fs::exists(journal) ? ReadJournal(journal) : Journal(), files);
                 for (const std::string& finding : check.findings)
-                    fmt::print("round {}, seed {}, killed after {:.2f} s: {}\n", rounds + 1, seed, killAfter.count(),
-                               finding);
+                    fmt::print("round {}, seed {}, killed {}: {}\n", rounds + 1, seed, when, finding);
                 lost += check.lost;
                 torn += check.torn;
                 acknowledged += check.acknowledged;
