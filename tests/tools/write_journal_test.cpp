@@ -607,9 +607,6 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
          "holds a token that reaches the account", true},
 
         // The preferences, by which the next start signs in.
-        {"a link that the service made, cut off before the game kept its login type",
-         [](Round& r) { r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google); },
-         "once its token has ended, the device would reach no account by its last login type Guest", true},
         {"a next start that signs in anew with a platform account of its own",
          [](Round& r) {
              r.SetPreference("VL_CreatedAccount", 0);
@@ -718,6 +715,23 @@ TEST(RoundReplay, FailsTheRoundInWhichANewGuestsKeysWereLostAndNotTheNext) {
     const JournalCheck next = second.Check();
     EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
     EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
+}
+
+TEST(RoundReplay, HoldsTheDeviceToALinkThatAKillCutOffBeforeTheGameKeptItsLoginType) {
+    Round round;
+    round.Ask(&BackEndClient::ChangeCustomToFederation, round.IdToken(0), FederationType::Google);
+    const JournalCheck check = round.Check();
+    // A service that keeps the guest's digest on the linked account lets the guest's sign-in lead to it.
+    if (!round.db->QueryOne("SELECT guestDigest FROM players WHERE id = ?", round.player)
+             .value()
+             .at("guestDigest")
+             .is_null()) {
+        EXPECT_EQ(check.lost, 0) << testing::PrintToString(check.findings);
+        return;
+    }
+    EXPECT_THAT(check.findings, Contains(HasSubstr("once its token has ended, the device would reach no account by its "
+                                                   "last login type Guest")));
+    EXPECT_EQ(check.lost, 1) << testing::PrintToString(check.findings);
 }
 
 TEST(JournalOfARound, KnowsWhichRequestsTheGameWasToldHadSucceeded) {
