@@ -678,43 +678,41 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
 }
 
 TEST(RoundReplay, FailsTheRoundInWhichADeviceLostItsKeysAndNotTheNext) {
-    Round first(Real().folder.Path(), false);
-    first.SetKey("token", std::nullopt);
-    first.SetKey("guest", std::nullopt);
-    const JournalCheck lost = first.Check();
-    EXPECT_EQ(lost.lost, 1) << testing::PrintToString(lost.findings);
-    EXPECT_THAT(lost.findings, Contains(AllOf(HasSubstr("holds no token"), HasSubstr("holds no guest credential"))));
-    first.End();
+    struct Case {
+        const char* name;
+        std::function<void(Round&)> play;
+        bool signIn;
+    };
+    const Case cases[] = {
+        {"no sign-in", [](Round&) {}, false},
+        {"a withdrawal and a new guest",
+         [](Round& r) {
+             r.Ask(&BackEndClient::WithdrawAccount);
+             r.Ask(&BackEndClient::GuestLogin, "new");
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Round first(Real().folder.Path(), test.signIn);
+        test.play(first);
+        first.SetKey("token", std::nullopt);
+        first.SetKey("guest", std::nullopt);
+        const JournalCheck lost = first.Check();
+        EXPECT_EQ(lost.lost, 1) << testing::PrintToString(lost.findings);
+        EXPECT_THAT(lost.findings,
+                    Contains(AllOf(HasSubstr("holds no token"), HasSubstr("holds no guest credential"))));
+        first.End();
 
-    // The next start finds no keys, and makes a new guest, whose account is empty; the old one is still there.
-    Round second(first.folder.Path(), false);
-    second.Ask(&BackEndClient::GuestLogin, "new");
-    EXPECT_EQ(second.db->Query("SELECT id FROM players").size(), 3u);
-    const JournalCheck next = second.Check();
-    EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
-    EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
-    EXPECT_TRUE(next.deviceChecked);
-}
-
-TEST(RoundReplay, FailsTheRoundInWhichANewGuestsKeysWereLostAndNotTheNext) {
-    // The player withdraws and starts anew as a guest, whose keys the device loses.
-    Round first;
-    first.Ask(&BackEndClient::WithdrawAccount);
-    first.Ask(&BackEndClient::GuestLogin, "new");
-    first.SetKey("token", std::nullopt);
-    first.SetKey("guest", std::nullopt);
-    const JournalCheck lost = first.Check();
-    EXPECT_EQ(lost.lost, 1) << testing::PrintToString(lost.findings);
-    EXPECT_THAT(lost.findings, Contains(AllOf(HasSubstr("holds no token"), HasSubstr("holds no guest credential"))));
-    first.End();
-
-    // The next start signs in as yet another guest, on a third, empty account.
-    Round second(first.folder.Path(), false);
-    second.Ask(&BackEndClient::GuestLogin, "new");
-    EXPECT_EQ(second.db->Query("SELECT id FROM players").size(), 3u);
-    const JournalCheck next = second.Check();
-    EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
-    EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
+        // The next start finds no keys, and makes yet another guest, whose account is empty.
+        Round second(first.folder.Path(), false);
+        second.Ask(&BackEndClient::GuestLogin, "new");
+        EXPECT_EQ(second.db->Query("SELECT id FROM players").size(), 3u);
+        const JournalCheck next = second.Check();
+        EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
+        EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
+        EXPECT_TRUE(next.deviceChecked);
+    }
 }
 
 TEST(RoundReplay, HoldsTheDeviceToALinkThatAKillCutOffBeforeTheGameKeptItsLoginType) {
