@@ -135,7 +135,7 @@ std::optional<std::string> WayOf(const Reached& reached) {
     return reached.byToken ? reached.byToken : reached.byCredential;
 }
 
-/// What the device keeps for its next start, under the keys that the game gives them.
+/// What the game keeps in the device's preferences for its next start.
 struct DevicePreferences {
     LoginType lastLoginType = LoginType::None;
     bool createdAccount = false;
@@ -545,7 +545,7 @@ private:
     }
 
     /// Sent, and the game not yet told, at the kill: the service served no request sent after it, as it would have
-    /// had the game gone on without it.
+    /// if a restart of the game had dropped it.
     bool IsInFlight(const JournalWrite& write) const {
         if (write.outcome != JournalWrite::InFlight) return false;
         return std::ranges::none_of(_journal.events, [&](const Json& event) {
@@ -554,7 +554,8 @@ private:
     }
 
     /// The account that a fresh sign-in of this kind reaches, in the file; none where it makes a new one.
-    std::optional<std::string> SignInAnew(const Dump& file, LoginType kind, const std::optional<std::string>& expected) {
+    std::optional<std::string> SignInAnew(const Dump& file, LoginType kind,
+                                          const std::optional<std::string>& expected) {
         // The title screen's guest button is the way of a device with no last login type.
         if (kind == LoginType::None || kind == LoginType::Guest)
             return Reach(file, {.credential = _keys.credential}, _now).byCredential;
@@ -724,8 +725,7 @@ private:
     }
 
     /// By its token and by its guest credential, the device must reach the accounts that the keys it may hold reach
-    /// in the replay.
-    /// `matched` is the keys that the device was to hold, that it does hold, else the last.
+    /// in the replay. `matched` is set to the keys that it may hold and does, or else to the last that it may.
     std::optional<Difference> CheckDevice(const Dump& replay, const Dump& file, const DeviceKeys*& matched) const {
         const Reached reached = Reach(file, _keys, _now);
         const auto same = std::ranges::find_if(

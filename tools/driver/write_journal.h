@@ -40,8 +40,9 @@ public:
     ServiceDraws Draws();
     /// The game is handed a paid purchase to deliver, as it is bought or again at a later start.
     void Delivering(const std::string& transactionId, const std::string& productId);
-    /// Where the kill is to fall: this many lines after the first of its moment.
     enum class Moment { Delivery, SignIn };
+    /// Ends the process, as a kill would, so many lines after the first that it writes of the moment: the line that a
+    /// paid purchase is handed to the game, or that a sign-in is sent.
     void KillAfter(Moment moment, int lines);
     /// Keeps one of the operator's controls (see `ApplyControl`), and applies it.
     void Operate(ServiceOperator& service, const Json& control);
