@@ -2,13 +2,18 @@
 #include <functional>
 #include <optional>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "backend/back_end_installer.h"
+#include "backend/online/back_end_auth_manager.h"
 #include "driver/write_journal.h"
+#include "engine/device/preferences.h"
 #include "services/client/device_store.h"
 #include "services/embedded/embedded_server.h"
 #include "services/embedded/secrets.h"
 #include "services/embedded/service_database.h"
 #include "services/embedded/service_operator.h"
+#include "services/platform/local_purchases.h"
 #include "support/game_test.h"
 
 namespace ww {
@@ -29,6 +34,7 @@ struct RealSave {
                                   .seed = 2,
                                   .backEnd = {.serviceFile = DefaultServiceFile(folder.Path())}})
             .SignIn("Rival");
+        CopyDataFile(DefaultServiceFile(folder.Path()), DefaultServiceFile(freshFolder.Path()));
     }
 
     /// The other device's token and guest credential.
@@ -37,7 +43,8 @@ struct RealSave {
         return {other.Get("token").value(), other.Get("guest").value()};
     }
 
-    TempFolder folder, otherFolder;
+    /// The service file alone, for a device that starts the game for the first time.
+    TempFolder folder, otherFolder, freshFolder;
 };
 
 const RealSave& Real() {
@@ -56,6 +63,7 @@ struct Round {
         CopyDataFile(from / "device.db", files.deviceBefore);
         CopyDataFile(files.serviceBefore, files.serviceAfter);
         CopyDataFile(files.deviceBefore, files.device);
+        CopyDataFile(from / "preferences.db", files.preferences);
         // The service keeps to the game's clock, which stands still while it serves.
         Clock::SetSource([this] { return now; });
         db = std::make_shared<ServiceDatabase>(files.serviceAfter, Clock::UtcNow, journal.Draws());
@@ -69,6 +77,7 @@ struct Round {
                 .at("inDate");
         };
         purse = rowOf("consumable");
+        purchaseRow = rowOf("purchase");
         playerRow = rowOf("player");
         rankingRow = rowOf("ranking");
         if (const auto letter = db->QueryOne("SELECT inDate FROM mail WHERE player = ? ORDER BY serial", player))
@@ -120,7 +129,47 @@ struct Round {
         value ? device.Set(key, *value) : device.Remove(key);
     }
 
+    /// Changes what the game keeps for its next start; no value removes it.
+    void SetPreference(const char* key, const std::optional<Json>& value) {
+        SQLite::Database preferences(files.preferences.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        preferences.exec("CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, value NOT NULL)");
+        SQLite::Statement change(
+            preferences, value ? "REPLACE INTO preference VALUES (?, ?)" : "DELETE FROM preference WHERE key = ?");
+        change.bind(1, key);
+        if (value && value->is_number_integer()) change.bind(2, value->get<int>());
+        if (value && value->is_string()) change.bind(2, value->get<std::string>());
+        change.exec();
+    }
+    /// The preferences as the game keeps them once it has been given the platform account's answer.
+    void KeepPlatformSignIn(int identity) {
+        SetPreference("LastLoginType", static_cast<int>(LoginType::GooglePlay));
+        SetPreference("VL_CreatedAccount", 1);
+        SetPreference("GamesServiceIdentity", identity);
+    }
+    /// An id token of a practice platform account, made anew if need be.
+    std::string IdToken(int identity) {
+        DeviceStore identities(files.identities);
+        const std::string key = fmt::format("identity/{}", identity);
+        if (!identities.Get(key)) identities.Set(key, secrets::NewSecret());
+        return secrets::IssueIdToken(identities.Get(key).value());
+    }
+    /// The goods of a paid pack, as the game saves them, and the purchase that the device may still owe.
+    std::vector<TransactionValue> Delivery(const char* transactionId, bool naming) const {
+        Json counts = {{"totalPurchaseDic", Json{{"qv_dia_0", 1}}}};
+        if (naming) counts["deliveredPurchaseIds"] = Json::array({transactionId});
+        return {{"consumable", purse, {{"dia", 9000}}}, {"purchase", purchaseRow, counts}};
+    }
+    void Owe(const char* transactionId) {
+        SetPreference("UnconfirmedPurchases",
+                      Json::array({{{"id", transactionId}, {"product", "qv_dia_0"}, {"revenue", 0.99}}}).dump());
+    }
+
     JournalCheck Check() { return CheckRound(ReadJournal(journalFile), files); }
+    /// As a second writer of the journal would.
+    void RepeatLastLine() {
+        const std::string text = ContentOf(journalFile);
+        std::ofstream(journalFile, std::ios::app) << text.substr(text.rfind('\n', text.size() - 2) + 1);
+    }
     /// As if the kill came after the service had done its work, before the journal heard of it.
     void ForgetLastLine() {
         std::string text = ContentOf(journalFile);
@@ -139,9 +188,10 @@ struct Round {
                      .serviceAfter = DefaultServiceFile(folder.Path()),
                      .deviceBefore = folder / "device-before.db",
                      .device = folder / "device.db",
-                     .identities = DefaultServiceFile(folder.Path()).string() + ".identities"};
+                     .identities = DefaultServiceFile(folder.Path()).string() + ".identities",
+                     .preferences = folder / "preferences.db"};
     WriteJournal journal{journalFile};
-    std::string purse, playerRow, rankingRow, player, mail, ranking;
+    std::string purse, purchaseRow, playerRow, rankingRow, player, mail, ranking;
     DateTime now = GameDriver::FirstMoment() + TimeSpan::FromHours(1);
     std::shared_ptr<ServiceDatabase> db;
     std::optional<BackEndClient> client;
@@ -244,19 +294,72 @@ TEST(RoundReplay, PassesEveryStateThatTheServiceCanHaveLeft) {
                  r.Ask(&BackEndClient::InsertRow, "consumable", Json{{"gold", 0}}).value.at("inDate");
              r.Ask(&BackEndClient::ReceivePostItem, welcome,
                    std::vector<TransactionValue>{{"consumable", row, {{"gold", 10}}}});
-             DeviceStore identities(r.files.identities);
-             identities.Set("identity/0", secrets::NewSecret());
-             r.Ask(&BackEndClient::ChangeCustomToFederation,
-                   secrets::IssueIdToken(identities.Get("identity/0").value()), FederationType::Google);
+             r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google);
+             r.KeepPlatformSignIn(0);
              r.client->DeleteGuestInfo();
              r.client->Logout();
-             r.Ask(&BackEndClient::FederatedLogin, secrets::IssueIdToken(identities.Get("identity/0").value()),
-                   FederationType::Google);
+             r.Ask(&BackEndClient::FederatedLogin, r.IdToken(0), FederationType::Google);
          }},
         {"a guest who gives up the account for a linked one, and is killed before the sign-out",
          [](Round& r) {
+             r.SetPreference("VL_CreatedAccount", 0);
+             r.SetPreference("LastLoginType", static_cast<int>(LoginType::GooglePlay));
              r.client->DeleteGuestInfo();
              r.client->Pause();
+         }},
+        {"a link served before the guest credential's removal",
+         [](Round& r) {
+             r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google);
+             r.KeepPlatformSignIn(0);
+         }},
+        {"a linked account whose sign-in the operator has ended",
+         [](Round& r) {
+             r.Ask(&BackEndClient::ChangeCustomToFederation, r.IdToken(0), FederationType::Google);
+             r.KeepPlatformSignIn(0);
+             r.client->DeleteGuestInfo();
+             r.Operate({{"control", "ExpireTokens"}});
+         }},
+        {"a new guest's credential stored before its token",
+         [](Round& r) {
+             r.Ask(&BackEndClient::WithdrawAccount);
+             r.SetPreference("LastLoginType", 0);
+             r.SetPreference("VL_CreatedAccount", 0);
+             r.Serve(&BackEndClient::GuestLogin, "new");
+             r.SetKey("token", std::nullopt);
+         }},
+        {"a withdrawal served before the token is forgotten",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.Serve(&BackEndClient::WithdrawAccount);
+             r.SetKey("token", token);
+         }},
+        {"a sign-out served before the token is forgotten",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.client->Logout();
+             r.ForgetLastLine();
+             r.SetKey("token", token);
+         }},
+        {"a refused token followed by a guest sign-in",
+         [](Round& r) {
+             r.Operate({{"control", "ExpireTokens"}});
+             r.Ask(&BackEndClient::LoginWithStoredToken);
+             r.Ask(&BackEndClient::GuestLogin, "again");
+         }},
+        {"a purchase whose goods are on their way",
+         [](Round& r) {
+             r.journal.Delivering("test-1", "qv_dia_0");
+             Json updates = Json::array();
+             for (const TransactionValue& value : r.Delivery("test-1", false))
+                 updates.push_back(Update(value.table, value.inDate, value.param));
+             r.journal.Sent(Op::Transaction, {{"updates", updates}});
+             r.Owe("test-1");
+         }},
+        {"a purchase whose goods the service has, and knows it delivered",
+         [](Round& r) {
+             r.journal.Delivering("test-1", "qv_dia_0");
+             r.Ask(&BackEndClient::TransactionWrite, r.Delivery("test-1", true));
+             r.Owe("test-1");
          }},
         {"no acknowledged sign-in: one in flight, and a write that was only sent",
          [](Round& r) {
@@ -284,6 +387,7 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
         /// Whether an acknowledged write, or the way to an account, was lost.
         bool lost;
         bool signIn = true;
+        fs::path from = Real().folder.Path();
     };
     /// Sets the body of a row of the player's.
     const auto setRow = [](const Round& r, const char* table, const char* body) {
@@ -468,7 +572,83 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
          },
          "holds no guest credential", true},
 
+        // Once the game has a sign-in's answer, the device holds the keys it gave.
+        {"the withdrawn account's token after a new guest was acknowledged",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.Ask(&BackEndClient::WithdrawAccount);
+             r.Ask(&BackEndClient::GuestLogin, "new");
+             r.SetKey("token", token);
+         },
+         "holds a token that reaches no account", true},
+        {"a fresh device's first guest whose keys are gone",
+         [](Round& r) {
+             r.Ask(&BackEndClient::GuestLogin, "new");
+             r.SetKey("token", std::nullopt);
+             r.SetKey("guest", std::nullopt);
+         },
+         "holds no token", true, false, Real().freshFolder.Path()},
+        {"the ended token of a sign-in made anew",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.Operate({{"control", "ExpireTokens"}});
+             r.Ask(&BackEndClient::LoginWithStoredToken);
+             r.Ask(&BackEndClient::GuestLogin, "again");
+             r.SetKey("token", token);
+         },
+         "holds a token that reaches no account", true},
+        {"a guest's token after a platform sign-in that made a new account",
+         [](Round& r) {
+             const auto token = DeviceStore(r.files.device).Get("token");
+             r.Ask(&BackEndClient::FederatedLogin, r.IdToken(1), FederationType::Google);
+             r.KeepPlatformSignIn(1);
+             r.SetKey("token", token);
+         },
+         "holds a token that reaches the account", true},
+
+        // The preferences, by which the next start signs in.
+        {"a next start that signs in anew with a platform account of its own",
+         [](Round& r) {
+             r.SetPreference("VL_CreatedAccount", 0);
+             r.SetPreference("LastLoginType", static_cast<int>(LoginType::GooglePlay));
+             r.SetPreference("GamesServiceIdentity", 1);
+         },
+         "the next start would reach no account, where the device's keys are to reach the account", true},
+        {"a purchase still owed whose goods the service holds",
+         [](Round& r) {
+             r.journal.Delivering("test-1", "qv_dia_0");
+             r.Ask(&BackEndClient::TransactionWrite, r.Delivery("test-1", false));
+             r.Owe("test-1");
+         },
+         "still owes the purchase test-1 of qv_dia_0, whose goods the service holds", true},
+        {"a purchase still owed whose goods were in flight at the kill, and served",
+         [](Round& r) {
+             r.journal.Delivering("test-2", "qv_dia_0");
+             r.Serve(&BackEndClient::TransactionWrite, r.Delivery("test-2", false));
+             r.ForgetLastLine();
+             r.Owe("test-2");
+         },
+         "still owes the purchase test-2", true},
+
         // The journal itself.
+        {"a line twice",
+         [&](Round& r) {
+             r.Ask(&BackEndClient::UpdateRow, "consumable", r.purse, Json{{"gold", 50}});
+             r.RepeatLastLine();
+         },
+         "is there twice", false},
+        {"requests served in another order than they were sent",
+         [&](Round& r) {
+             const Json first = Update("consumable", r.purse, {{"gold", 1}}),
+                        second = Update("player", r.playerRow, {{"level", 2}});
+             const uint64_t one = r.journal.Sent(Op::UpdateRow, first), two = r.journal.Sent(Op::UpdateRow, second);
+             const std::string token = DeviceStore(r.files.device).Get("token").value();
+             r.journal.Serving(two, {Op::UpdateRow, second, token});
+             r.journal.Serving(one, {Op::UpdateRow, first, token});
+             r.Tamper(setRow(r, "consumable", "json_set(body, '$.gold', 1)"));
+             r.Tamper(setRow(r, "player", "json_set(body, '$.level', 2)"));
+         },
+         "was served after request", false},
         {"an acknowledged write that the service never served",
          [&](Round& r) {
              const uint64_t sent = r.journal.Sent(Op::UpdateRow, Update("consumable", r.purse, {{"gold", 5}}));
@@ -488,7 +668,7 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
     };
     for (const Case& state : cases) {
         SCOPED_TRACE(state.name);
-        Round round(Real().folder.Path(), state.signIn);
+        Round round(state.from, state.signIn);
         state.play(round);
         const JournalCheck check = round.Check();
         EXPECT_THAT(check.findings, Contains(HasSubstr(state.finding)));
@@ -498,22 +678,58 @@ TEST(RoundReplay, FindsWhatTheServiceLostOrHalfApplied) {
 }
 
 TEST(RoundReplay, FailsTheRoundInWhichADeviceLostItsKeysAndNotTheNext) {
-    Round first(Real().folder.Path(), false);
-    first.SetKey("token", std::nullopt);
-    first.SetKey("guest", std::nullopt);
-    const JournalCheck lost = first.Check();
-    EXPECT_EQ(lost.lost, 1) << testing::PrintToString(lost.findings);
-    EXPECT_THAT(lost.findings, Contains(AllOf(HasSubstr("holds no token"), HasSubstr("holds no guest credential"))));
-    first.End();
+    struct Case {
+        const char* name;
+        std::function<void(Round&)> play;
+        bool signIn;
+    };
+    const Case cases[] = {
+        {"no sign-in", [](Round&) {}, false},
+        {"a withdrawal and a new guest",
+         [](Round& r) {
+             r.Ask(&BackEndClient::WithdrawAccount);
+             r.Ask(&BackEndClient::GuestLogin, "new");
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Round first(Real().folder.Path(), test.signIn);
+        test.play(first);
+        first.SetKey("token", std::nullopt);
+        first.SetKey("guest", std::nullopt);
+        const JournalCheck lost = first.Check();
+        EXPECT_EQ(lost.lost, 1) << testing::PrintToString(lost.findings);
+        EXPECT_THAT(lost.findings,
+                    Contains(AllOf(HasSubstr("holds no token"), HasSubstr("holds no guest credential"))));
+        first.End();
 
-    // The next start finds no keys, and makes a new guest, whose account is empty; the old one is still there.
-    Round second(first.folder.Path(), false);
-    second.Ask(&BackEndClient::GuestLogin, "new");
-    EXPECT_EQ(second.db->Query("SELECT id FROM players").size(), 3u);
-    const JournalCheck next = second.Check();
-    EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
-    EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
-    EXPECT_TRUE(next.deviceChecked);
+        // The next start finds no keys, and makes yet another guest, whose account is empty.
+        Round second(first.folder.Path(), false);
+        second.Ask(&BackEndClient::GuestLogin, "new");
+        EXPECT_EQ(second.db->Query("SELECT id FROM players").size(), 3u);
+        const JournalCheck next = second.Check();
+        EXPECT_EQ(next.lost, 0) << testing::PrintToString(next.findings);
+        EXPECT_EQ(next.torn, 0) << testing::PrintToString(next.findings);
+        EXPECT_TRUE(next.deviceChecked);
+    }
+}
+
+TEST(RoundReplay, HoldsTheDeviceToALinkThatAKillCutOffBeforeTheGameKeptItsLoginType) {
+    Round round;
+    round.Ask(&BackEndClient::ChangeCustomToFederation, round.IdToken(0), FederationType::Google);
+    const JournalCheck check = round.Check();
+    // A service that keeps the guest's digest on the linked account lets the guest's sign-in lead to it.
+    if (!round.db->QueryOne("SELECT guestDigest FROM players WHERE id = ?", round.player)
+             .value()
+             .at("guestDigest")
+             .is_null()) {
+        EXPECT_EQ(check.lost, 0) << testing::PrintToString(check.findings);
+        return;
+    }
+    EXPECT_THAT(check.findings, Contains(HasSubstr("once its token has ended, the device would reach no account by its "
+                                                   "last login type Guest")));
+    EXPECT_EQ(check.lost, 1) << testing::PrintToString(check.findings);
 }
 
 TEST(JournalOfARound, KnowsWhichRequestsTheGameWasToldHadSucceeded) {
@@ -537,7 +753,8 @@ protected:
                      .serviceAfter = serviceFile,
                      .deviceBefore = dataFolder / "device-before.db",
                      .device = dataFolder / "device.db",
-                     .identities = serviceFile.string() + ".identities"};
+                     .identities = serviceFile.string() + ".identities",
+                     .preferences = dataFolder / "preferences.db"};
     fs::path journalFile = dataFolder / "journal";
     WriteJournal journal{journalFile};
 };
@@ -574,6 +791,49 @@ TEST_F(JournalOfAGame, ReplaysEveryWriteOfASignInAndASave) {
     EXPECT_EQ(check.torn, 0) << testing::PrintToString(check.findings);
     EXPECT_GE(check.acknowledged, 12);
     EXPECT_TRUE(check.deviceChecked);
+}
+
+TEST_F(JournalOfAGame, FindsAPaidPackWhoseGoodsWereSavedAndThatTheDeviceStillOwes) {
+    {
+        GameDriver game(ProgramOptions{.dataFolder = dataFolder.Path(), .seed = 1});
+        game.SignIn();
+    }
+    CopyDataFile(serviceFile, files.serviceBefore);
+    CopyDataFile(files.device, files.deviceBefore);
+    GameDriver game(ProgramOptions{.dataFolder = dataFolder.Path(), .seed = 1, .backEnd = {.draws = journal.Draws()}});
+    game.Watch(&journal);
+    game.WatchPurchases(
+        [&](const Purchase& purchase) { journal.Delivering(purchase.transactionId, purchase.productId); });
+    game.EnterLobby();
+    game.Tap("TabStrip/Store");
+    game.Wait(0.5f);
+    game.Tap("DiaPacks/Dia[0]");
+    game.Tap("Purchase/Confirm");
+    game.Settle();
+    game.Wait(0.5f);
+    EXPECT_THAT(LocalPurchases::Unconfirmed(), testing::IsEmpty());
+    const JournalCheck delivered = CheckRound(ReadJournal(journalFile), files);
+    EXPECT_EQ(delivered.lost, 0) << testing::PrintToString(delivered.findings);
+    EXPECT_FALSE(delivered.deliveryInFlight);
+
+    // As if the kill had come before the device forgot the purchase.
+    const Journal written = ReadJournal(journalFile);
+    ASSERT_EQ(written.deliveries.size(), 1u);
+    const JournalDelivery& paid = written.deliveries.front();
+    Preferences::SetString(
+        "UnconfirmedPurchases",
+        Json::array({{{"id", paid.transactionId}, {"product", paid.productId}, {"revenue", 0.99}}}).dump());
+    const JournalCheck owed = CheckRound(written, files);
+    EXPECT_TRUE(owed.deliveryInFlight);
+    // A game that keeps in the service which purchases it has delivered asks it before it delivers one again.
+    if (game.StoredRow("purchase").contains("deliveredPurchaseIds")) {
+        EXPECT_EQ(owed.lost, 0) << testing::PrintToString(owed.findings);
+        return;
+    }
+    EXPECT_THAT(owed.findings, Contains(HasSubstr(fmt::format("still owes the purchase {} of qv_dia_0, whose goods "
+                                                              "the service holds",
+                                                              paid.transactionId))));
+    EXPECT_EQ(owed.lost, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/popups/popup_base2.h"
 #include "services/client/back_end_client.h"
 #include "services/client/typed_value.h"
+#include "services/platform/purchase_flow.h"
 
 namespace ww {
 
@@ -29,11 +30,17 @@ void GameDriver::Attach() {
     Container::Current().Resolve<SignalBus>().Subscribe<SystemSignal>(
         &_listener, [this](const SystemSignal& signal) { _messages.push_back(signal.localizeKey); });
     if (_watcher) Get<BackEndClient>().Watch(_watcher);
+    if (_purchaseWatcher) Get<PurchaseFlow>().bought.Subscribe(&_listener, _purchaseWatcher);
 }
 
 void GameDriver::Watch(BackEndWatcher* watcher) {
     _watcher = watcher;
     Get<BackEndClient>().Watch(watcher);
+}
+
+void GameDriver::WatchPurchases(std::function<void(const Purchase&)> watcher) {
+    _purchaseWatcher = std::move(watcher);
+    Get<PurchaseFlow>().bought.Subscribe(&_listener, _purchaseWatcher);
 }
 
 template <class Pending>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/config/global_value.h"
 #include "driver/driver.h"
 #include "engine/core/date_time.h"
@@ -8,6 +10,7 @@
 namespace ww {
 
 class BackEndWatcher;
+struct Purchase;
 
 /// A `Driver` that knows the game. It can pass over the title screen, and has the operators' controls of the back end.
 /// Its calendar starts at `FirstMoment` and moves only with the frames and with `SkipTime`.
@@ -59,6 +62,8 @@ public:
     ServiceOperator& Operator() { return Get<ServiceOperator>(); }
     /// The back end of this program, and of each that `Restart` sets up, reports its requests to the watcher.
     void Watch(BackEndWatcher* watcher);
+    /// Hears of each paid purchase that the platform hands the game, before the game does.
+    void WatchPurchases(std::function<void(const Purchase&)> watcher);
     /// The signed-in player's row as the back end has it, with plain cells; the currencies are stored as text. Settles
     /// first.
     Json StoredRow(const std::string& table);
@@ -75,6 +80,7 @@ private:
 
     DateTime _runBegan = FirstMoment();
     BackEndWatcher* _watcher = nullptr;
+    std::function<void(const Purchase&)> _purchaseWatcher;
     std::vector<std::string> _messages;
     /// Owns this driver's subscriptions.
     Tracked _listener;

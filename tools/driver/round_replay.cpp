@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <ranges>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
+#include "backend/online/back_end_auth_manager.h"
 #include "driver/temp_folder.h"
 #include "driver/write_journal.h"
 #include "services/client/device_store.h"
@@ -110,11 +113,12 @@ struct Reached {
     bool operator==(const Reached&) const = default;
 };
 
-Reached Reach(const Dump& dump, const DeviceKeys& keys) {
+/// A token whose sign-in has ended by `now` (milliseconds since 1970) reaches no account.
+Reached Reach(const Dump& dump, const DeviceKeys& keys, int64_t now) {
     Reached reached;
     const auto& sessions = RowsOf(dump, "sessions");
     if (const auto session = keys.token ? sessions.find(Json(*keys.token).dump()) : sessions.end();
-        session != sessions.end())
+        session != sessions.end() && session->second.at("expires").get<int64_t>() > now)
         reached.byToken = session->second.at("player").get<std::string>();
     if (keys.credential)
         for (const auto& [key, player] : RowsOf(dump, "players"))
@@ -124,6 +128,57 @@ Reached Reach(const Dump& dump, const DeviceKeys& keys) {
 
 std::string Account(const std::optional<std::string>& player) {
     return player ? "the account " + *player : "no account";
+}
+
+/// Where the device's keys take it: by the token, else by the guest credential.
+std::optional<std::string> WayOf(const Reached& reached) {
+    return reached.byToken ? reached.byToken : reached.byCredential;
+}
+
+/// What the game keeps in the device's preferences for its next start.
+struct DevicePreferences {
+    LoginType lastLoginType = LoginType::None;
+    bool createdAccount = false;
+    /// The practice platform account that the device signs in with; -1 for none yet.
+    int identity = -1;
+    struct Owed {
+        std::string transactionId, productId;
+    };
+    std::vector<Owed> owed;
+};
+
+DevicePreferences PreferencesOn(const fs::path& file) {
+    DevicePreferences preferences;
+    if (file.empty() || !fs::exists(file)) return preferences;
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+    // A key that holds another type counts as absent, as the game reads it.
+    const auto read = [&](const char* key) -> std::optional<SQLite::Column> {
+        SQLite::Statement row(db, "SELECT value FROM preference WHERE key = ?");
+        row.bind(1, key);
+        if (!row.executeStep()) return std::nullopt;
+        return row.getColumn(0);
+    };
+    const auto readInt = [&](const char* key, int fallback) {
+        const auto value = read(key);
+        return value && value->isInteger() ? value->getInt() : fallback;
+    };
+    const auto stored = static_cast<LoginType>(readInt("LastLoginType", 0));
+    preferences.lastLoginType = IsDefined(stored) ? stored : LoginType::None;
+    preferences.createdAccount = readInt("VL_CreatedAccount", 0) == 1;
+    preferences.identity = readInt("GamesServiceIdentity", -1);
+    if (const auto owed = read("UnconfirmedPurchases"); owed && owed->isText())
+        for (const Json& purchase : Json::parse(owed->getString()))
+            preferences.owed.push_back({purchase.at("id"), purchase.at("product")});
+    return preferences;
+}
+
+/// Whether a column holds the id, as a list or as the text of one.
+bool HoldsId(const Json& column, const std::string& id) {
+    if (column.is_string()) {
+        const Json parsed = Json::parse(column.get<std::string>(), nullptr, false);
+        return parsed.is_array() && HoldsId(parsed, id);
+    }
+    return column.is_array() && std::find(column.begin(), column.end(), Json(id)) != column.end();
 }
 
 /// One way the round may have gone: the service file's copy, with the journal's requests served on it by the service's
@@ -406,7 +461,11 @@ std::vector<Difference> Compare(const Dump& file, const Dump& replay) {
 class RoundCheck {
 public:
     RoundCheck(const Journal& journal, const RoundFiles& files)
-        : _journal(journal), _files(files), _keys(KeysOn(files.device)) {}
+        : _journal(journal),
+          _files(files),
+          _keys(KeysOn(files.device)),
+          _preferences(PreferencesOn(files.preferences)),
+          _now(LastMoment(journal)) {}
 
     JournalCheck Run() {
         for (const JournalWrite& write : _journal.writes)
@@ -416,6 +475,12 @@ public:
             }
         const Dump file = ReadFile();
         _keysExpected = KeysAtTheEnd(KeysOn(_files.deviceBefore));
+        _check.signInInFlight = std::ranges::any_of(
+            _journal.writes, [&](const JournalWrite& write) { return IsSignIn(write.operation) && IsInFlight(write); });
+        _check.deliveryInFlight = std::ranges::any_of(_preferences.owed, [&](const DevicePreferences::Owed& owed) {
+            const JournalWrite* delivery = DeliveryOf(owed.transactionId);
+            return delivery && (IsInFlight(*delivery) || delivery->outcome == JournalWrite::Succeeded);
+        });
         // What the kill cut short, done whole or not at all.
         std::optional<Outcome> closest;
         for (const bool withCut : {false, true}) {
@@ -457,10 +522,143 @@ private:
             difference.writers = replay.WritersOf(difference.table, difference.key);
             outcome.differences.push_back(std::move(difference));
         }
-        const Reached expected = Reach(state, _keysExpected.back());
+        const Reached expected = Reach(state, _keysExpected.back(), _now);
         outcome.deviceChecked = expected.byToken || expected.byCredential;
-        if (auto device = CheckDevice(state, file)) outcome.differences.push_back(std::move(*device));
+        const DeviceKeys* keys = nullptr;
+        // The next start is held to the keys only where the device holds those it was to. Their account is that of
+        // the token also once its sign-in has ended: the way that outlives it must lead there.
+        if (auto device = CheckDevice(state, file, keys))
+            outcome.differences.push_back(std::move(*device));
+        else
+            std::ranges::move(CheckNextStart(file, WayOf(Reach(state, *keys, std::numeric_limits<int64_t>::min()))),
+                              std::back_inserter(outcome.differences));
+        std::ranges::move(CheckOwed(file, withCut), std::back_inserter(outcome.differences));
         return outcome;
+    }
+
+    /// The moment of the last request that the service began to serve, in milliseconds since 1970.
+    static int64_t LastMoment(const Journal& journal) {
+        int64_t last = 0;
+        for (const Json& event : journal.events)
+            if (event.contains("serving")) last = event.at("time").get<int64_t>() / TimeSpan::kMillisecond;
+        return last;
+    }
+
+    /// Sent, and the game not yet told, at the kill: the service served no request sent after it, as it would have
+    /// if a restart of the game had dropped it.
+    bool IsInFlight(const JournalWrite& write) const {
+        if (write.outcome != JournalWrite::InFlight) return false;
+        return std::ranges::none_of(_journal.events, [&](const Json& event) {
+            return event.contains("serving") && event["serving"].get<uint64_t>() > write.sent;
+        });
+    }
+
+    /// The account that a fresh sign-in of this kind reaches, in the file; none where it makes a new one.
+    std::optional<std::string> SignInAnew(const Dump& file, LoginType kind,
+                                          const std::optional<std::string>& expected) {
+        // The title screen's guest button is the way of a device with no last login type.
+        if (kind == LoginType::None || kind == LoginType::Guest)
+            return Reach(file, {.credential = _keys.credential}, _now).byCredential;
+        if (kind != LoginType::GooglePlay) return {};
+        // The player's platform account is the one that the account is linked to; the practice platform has several,
+        // and otherwise it is the one that the device picked last.
+        const auto& players = RowsOf(file, "players");
+        if (const auto linked = expected ? players.find(Json(*expected).dump()) : players.end();
+            linked != players.end() && !linked->second.at("identity").is_null())
+            return expected;
+        if (_preferences.identity < 0 || !fs::exists(_files.identities)) return {};
+        const auto key = DeviceStore(_files.identities).Get(fmt::format("identity/{}", _preferences.identity));
+        const auto identity = key ? secrets::VerifyIdToken(secrets::IssueIdToken(*key)) : std::nullopt;
+        if (!identity) return {};
+        const Json proven = ToString(FederationType::Google) + ":" + *identity;
+        for (const auto& [id, player] : players)
+            if (player.at("identity") == proven) return player.at("id").get<std::string>();
+        return {};
+    }
+
+    /// The next start must reach the account that the device's keys are to reach: by its token while that works, and
+    /// by the way that outlives the token.
+    std::vector<Difference> CheckNextStart(const Dump& file, const std::optional<std::string>& expected) {
+        std::vector<Difference> faults;
+        const LoginType kind = _preferences.lastLoginType;
+        const std::optional<std::string> anew = SignInAnew(file, kind, expected);
+        // A guest who has given up the guest credential for the platform's account goes on with whichever account
+        // that is.
+        if (!expected || (_guestGivenUp && kind == LoginType::GooglePlay)) return faults;
+        const auto fault = [&](std::string what) {
+            faults.push_back(
+                {"the device",
+                 _files.preferences.filename().string(),
+                 fmt::format("{} (LastLoginType {}, VL_CreatedAccount {})", what,
+                             static_cast<int>(_preferences.lastLoginType), int{_preferences.createdAccount}),
+                 {},
+                 true});
+        };
+        const std::optional<std::string> byToken = Reach(file, {.token = _keys.token}, _now).byToken;
+        const std::optional<std::string> next = _preferences.createdAccount && byToken ? byToken : anew;
+        if (next != expected)
+            fault(fmt::format("the next start would reach {}, where the device's keys are to reach {}", Account(next),
+                              Account(expected)));
+        else if (anew != expected)
+            fault(fmt::format("once its token has ended, the device would reach {} by its last login type {}, not {}",
+                              Account(anew), ToString(kind), Account(expected)));
+        return faults;
+    }
+
+    /// The write that was to carry the goods of a purchase that the game was handed: the first transaction after it
+    /// that names the purchase among those delivered, or, where none does, that counts a purchase.
+    const JournalWrite* DeliveryOf(const std::string& transactionId) const {
+        const auto handed = std::ranges::find(_journal.deliveries | std::views::reverse, transactionId,
+                                              &JournalDelivery::transactionId);
+        if (handed == (_journal.deliveries | std::views::reverse).end()) return nullptr;
+        const auto counts = [&](const JournalWrite& write, const char* column) {
+            if (write.operation != Op::Transaction || write.sent <= handed->after) return false;
+            for (const Json& update : write.arguments.value("updates", Json::array()))
+                if (update.value("table", "") == "purchase" && update.at("columns").contains(column))
+                    return std::string(column) != "deliveredPurchaseIds" ||
+                           HoldsId(update["columns"][column], transactionId);
+            return false;
+        };
+        for (const char* column : {"deliveredPurchaseIds", "totalPurchaseDic"}) {
+            const auto found =
+                std::ranges::find_if(_journal.writes, [&](const JournalWrite& write) { return counts(write, column); });
+            if (found != _journal.writes.end()) return &*found;
+        }
+        return nullptr;
+    }
+
+    /// The next start delivers each purchase that the device still owes, short of those that the service says it has
+    /// delivered: none of them may be one whose goods the service holds.
+    std::vector<Difference> CheckOwed(const Dump& file, bool withCut) const {
+        std::vector<Difference> faults;
+        const Json* cut = CutShort(_journal);
+        for (const auto& [transactionId, productId] : _preferences.owed) {
+            const JournalWrite* delivery = DeliveryOf(transactionId);
+            if (!delivery) continue;
+            const auto serving = std::ranges::find_if(_journal.events, [&](const Json& event) {
+                return event.contains("serving") && event["serving"] == delivery->sent;
+            });
+            if (serving == _journal.events.end()) continue;
+            const bool taken =
+                serving->contains("served") ? serving->at("served").at("ok") == true : &*serving == cut && withCut;
+            if (!taken) continue;
+            const bool knownDelivered = std::ranges::any_of(RowsOf(file, "playerRows"), [&](const auto& entry) {
+                const Json& row = entry.second;
+                if (row.at("name") != "purchase") return false;
+                const Json body =
+                    row.at("body").is_string() ? Json::parse(row.at("body").get<std::string>()) : row.at("body");
+                return HoldsId(body.value("deliveredPurchaseIds", Json()), transactionId);
+            });
+            if (knownDelivered) continue;
+            faults.push_back({"the device",
+                              _files.preferences.filename().string(),
+                              fmt::format("still owes the purchase {} of {}, whose goods the service holds: the next "
+                                          "start would deliver it again",
+                                          transactionId, productId),
+                              {delivery->sent},
+                              true});
+        }
+        return faults;
     }
 
     /// The keys that the device may hold at the end: those it held before the round, changed as the client changes
@@ -475,13 +673,17 @@ private:
         for (const Json& event : _journal.events) {
             if (event.contains("control")) continue;
             possible = {keys};
-            if (event.contains("forgetting")) change([](DeviceKeys& k) { k.credential.reset(); });
+            if (event.contains("forgetting")) {
+                change([](DeviceKeys& k) { k.credential.reset(); });
+                _guestGivenUp = true;
+            }
             if (event.contains("serving")) CheckKeysTaken(event, keys);
             if (!event.contains("served")) continue;
             const uint64_t sent = event.at("serving");
             const Json& served = event["served"];
             const Op operation = ParseEnum<Op>(event.at("operation").get<std::string>());
             if (const auto given = served.find("keys"); given != served.end()) {
+                _guestGivenUp = false;
                 // The credential of a new guest first, as the client keeps them.
                 if (given->contains("credentialDigest"))
                     change([&](DeviceKeys& k) {
@@ -499,6 +701,8 @@ private:
                     k.tokenBy = sent;
                 });
             }
+            // The client has kept what the answer changed before the game hears of it.
+            if (IsAnswered(sent)) possible = {keys};
         }
         return possible;
     }
@@ -521,13 +725,15 @@ private:
     }
 
     /// By its token and by its guest credential, the device must reach the accounts that the keys it may hold reach
-    /// in the replay.
-    std::optional<Difference> CheckDevice(const Dump& replay, const Dump& file) const {
-        const Reached reached = Reach(file, _keys);
-        if (std::ranges::any_of(_keysExpected, [&](const DeviceKeys& keys) { return Reach(replay, keys) == reached; }))
-            return {};
+    /// in the replay. `matched` is set to the keys that it may hold and does, or else to the last that it may.
+    std::optional<Difference> CheckDevice(const Dump& replay, const Dump& file, const DeviceKeys*& matched) const {
+        const Reached reached = Reach(file, _keys, _now);
+        const auto same = std::ranges::find_if(
+            _keysExpected, [&](const DeviceKeys& keys) { return Reach(replay, keys, _now) == reached; });
+        matched = same != _keysExpected.end() ? &*same : &_keysExpected.back();
+        if (same != _keysExpected.end()) return {};
         const DeviceKeys& keys = _keysExpected.back();
-        const Reached expected = Reach(replay, keys);
+        const Reached expected = Reach(replay, keys, _now);
         std::vector<std::string> parts;
         if (!fs::exists(_files.device)) {
             parts.push_back(fmt::format("is gone, where its token was to reach {} and its guest credential {}",
@@ -556,11 +762,18 @@ private:
             faults.push_back(
                 {"the journal", fmt::format("request {}", sent), std::move(what), {}, IsAcknowledged(sent)});
         };
+        for (const std::string& line : _journal.repeated)
+            faults.push_back({"the journal", "a line", fmt::format("{} is there twice", line), {}, false});
         std::map<uint64_t, const Json*> servingOf;
+        uint64_t lastServed = 0;
         for (const Json& event : _journal.events) {
             if (!event.contains("serving")) continue;
             const uint64_t sent = event["serving"];
             servingOf[sent] = &event;
+            // The client serves its requests one at a time, in the order it sent them.
+            if (sent < lastServed)
+                fault(sent, fmt::format("was served after request {}, which was sent after it", lastServed));
+            lastServed = std::max(lastServed, sent);
             const auto write = std::ranges::find(_journal.writes, sent, &JournalWrite::sent);
             if (write == _journal.writes.end()) {
                 fault(sent, "was served, but never sent");
@@ -591,6 +804,10 @@ private:
 
     Op OperationOf(uint64_t sent) const {
         return std::ranges::find(_journal.writes, sent, &JournalWrite::sent)->operation;
+    }
+    bool IsAnswered(uint64_t sent) const {
+        const auto write = std::ranges::find(_journal.writes, sent, &JournalWrite::sent);
+        return write != _journal.writes.end() && write->outcome != JournalWrite::InFlight;
     }
     bool IsAcknowledged(uint64_t sent) const {
         const auto write = std::ranges::find(_journal.writes, sent, &JournalWrite::sent);
@@ -629,8 +846,13 @@ private:
     const RoundFiles& _files;
     /// What the device holds, what it may hold, and what it held that it was not to.
     const DeviceKeys _keys;
+    const DevicePreferences _preferences;
+    /// Where a token's sign-in must still last.
+    const int64_t _now;
     std::vector<DeviceKeys> _keysExpected;
     std::vector<Difference> _keyFaults;
+    /// The client has removed the guest credential since the last sign-in.
+    bool _guestGivenUp = false;
     JournalCheck _check;
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "driver/temp_folder.h"
@@ -16,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Op = BackEndOperation;
+
+bool IsSignIn(Op operation) {
+    return operation == Op::TokenSignIn || operation == Op::GuestSignIn || operation == Op::FederatedSignIn;
+}
 
 bool IsWriting(Op operation) {
     switch (operation) {
@@ -73,6 +78,7 @@ uint64_t WriteJournal::Sent(Op operation, const Json& arguments) {
     if (!IsWriting(operation)) return 0;
     const std::lock_guard lock(_mutex);
     _open.emplace(++_lastSent, operation);
+    if (_killAt == Moment::SignIn && IsSignIn(operation)) _killArmed = true;
     Append({{"sent", _lastSent}, {"operation", ToString(operation)}, {"arguments", Disclosable(arguments)}});
     return _lastSent;
 }
@@ -112,6 +118,18 @@ void WriteJournal::Answered(uint64_t sent, const BackEndAnswer& answer) {
 void WriteJournal::ForgettingGuest() {
     const std::lock_guard lock(_mutex);
     Append({{"forgetting", "guest"}});
+}
+
+void WriteJournal::Delivering(const std::string& transactionId, const std::string& productId) {
+    const std::lock_guard lock(_mutex);
+    if (_killAt == Moment::Delivery) _killArmed = true;
+    Append({{"delivering", transactionId}, {"product", productId}, {"after", _lastSent}});
+}
+
+void WriteJournal::KillAfter(Moment moment, int lines) {
+    const std::lock_guard lock(_mutex);
+    _killAt = moment;
+    _linesToKill = lines;
 }
 
 ServiceDraws WriteJournal::Draws() {
@@ -155,6 +173,8 @@ void WriteJournal::Append(const Json& line) {
         if (wrote > 0) done += static_cast<size_t>(wrote);
     }
     if (fdatasync(_file) != 0) Fail("cannot write the journal through: {}", std::strerror(errno));
+    // As the kill from outside would, with nothing more done.
+    if (_killArmed && _linesToKill-- <= 0) raise(SIGKILL);
 }
 
 void ApplyControl(ServiceOperator& service, const Json& control) {
@@ -179,11 +199,21 @@ Journal ReadJournal(const fs::path& file) {
     const std::string text = ContentOf(file);
     Journal journal;
     std::map<uint64_t, size_t> writeOf, eventOf;
+    std::set<std::string> seen;
     // Only whole lines: the last one may have been cut short.
     for (size_t begin = 0, end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) try {
             Json line = Json::parse(text.substr(begin, end - begin));
             journal.endsInControl = line.contains("control");
-            if (line.contains("sent")) {
+            // Each request has one line of each kind; controls, removals and deliveries may come again.
+            for (const char* kind : {"sent", "serving", "served", "answered"})
+                if (line.contains(kind) && !seen.insert(fmt::format("{} {}", kind, line[kind].dump())).second) {
+                    journal.repeated.push_back(line.dump());
+                    line = Json();
+                }
+            if (line.is_null()) continue;
+            if (line.contains("delivering")) {
+                journal.deliveries.push_back({line["delivering"], line.at("product"), line.at("after")});
+            } else if (line.contains("sent")) {
                 writeOf[line["sent"]] = journal.writes.size();
                 journal.writes.push_back({.sent = line["sent"],
                                           .operation = ParseEnum<Op>(line["operation"].get<std::string>()),

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ public:
 
     /// Random ids and secrets, which the journal keeps with the request that they are drawn for.
     ServiceDraws Draws();
+    /// The game is handed a paid purchase to deliver, as it is bought or again at a later start.
+    void Delivering(const std::string& transactionId, const std::string& productId);
+    enum class Moment { Delivery, SignIn };
+    /// Ends the process, as a kill would, so many lines after the first that it writes of the moment: the line that a
+    /// paid purchase is handed to the game, or that a sign-in is sent.
+    void KillAfter(Moment moment, int lines);
     /// Keeps one of the operator's controls (see `ApplyControl`), and applies it.
     void Operate(ServiceOperator& service, const Json& control);
     /// Whether the game has been told that a write of this request succeeded.
@@ -56,6 +63,10 @@ private:
     std::mutex _mutex;
     /// What the service has drawn for the request it is serving.
     Json _drawn = Json::object();
+    std::optional<Moment> _killAt;
+    /// Lines to write before the kill, once its moment has come.
+    int _linesToKill = 0;
+    bool _killArmed = false;
 };
 
 /// Applies a control of the form {"control": "FailCall", "operation": "Transaction", "status": 500}; the others are
@@ -74,6 +85,13 @@ struct JournalWrite {
     Outcome outcome = InFlight;
 };
 
+/// A paid purchase that the game was handed to deliver.
+struct JournalDelivery {
+    std::string transactionId, productId;
+    /// The last request sent before it; the write that carries its goods comes later.
+    uint64_t after = 0;
+};
+
 /// What a journal says has happened; a last line cut short counts as not written.
 struct Journal {
     /// In the order of sending.
@@ -85,6 +103,9 @@ struct Journal {
     std::vector<Json> events;
     /// Whether the last line is a control, whose work the kill may have cut short.
     bool endsInControl = false;
+    std::vector<JournalDelivery> deliveries;
+    /// Lines that no single writer could have written: one that says again what an earlier one said.
+    std::vector<std::string> repeated;
 };
 
 Journal ReadJournal(const std::filesystem::path& file);
@@ -98,6 +119,8 @@ struct RoundFiles {
     std::filesystem::path deviceBefore, device;
     /// The keys of the practice platform accounts, with which the replay proves the identities that the journal names.
     std::filesystem::path identities;
+    /// The device's preferences as the round left them: how the next start signs in, and the purchases still owed.
+    std::filesystem::path preferences;
 };
 
 struct JournalCheck {
@@ -108,6 +131,9 @@ struct JournalCheck {
     int torn = 0;
     /// Whether the device was to reach an account at the end, by its token or its guest credential.
     bool deviceChecked = false;
+    /// Whether, at the kill, a sign-in had been sent and its answer not yet handed to the game; and a paid purchase's
+    /// goods had been sent while the device still owed it.
+    bool signInInFlight = false, deliveryInFlight = false;
     int acknowledged = 0;
     /// By the name of the request.
     std::map<std::string, int> acknowledgedBy;
@@ -122,8 +148,12 @@ struct JournalCheck {
 /// holds, one to one. Every acknowledged write must have been served, and every served one as it was sent. The device
 /// must reach, by its token and by its guest credential, the accounts that the keys it held before the round reach in
 /// that replay, changed only as the client changes them after what the service served, or as it removes the guest
-/// credential; a sign-in must take the keys that the device was to hold. The findings are the differences of the
-/// closest replay.
+/// credential; a sign-in must take the keys that the device was to hold, and once the game has its answer the device
+/// holds the keys it gave. A token whose sign-in has ended reaches no account. The device's preferences must lead the
+/// next start to the account that its keys are to reach, both by the token and by the way that outlives the token (the
+/// guest credential, or the platform account, that the last login type names), and it must owe no purchase whose goods
+/// the service holds. The journal must be one that a single writer wrote: no line twice, requests served in the order
+/// they were sent. The findings are the differences of the closest replay.
 JournalCheck CheckRound(const Journal& journal, const RoundFiles& files);
 
 /// Copies a service or device file that nothing has open, with its write-ahead log; a missing file copies as none.

@@ -35,6 +35,12 @@ constexpr float kEarliestKill = 0.2f, kLatestKill = 3.f;
 constexpr int kMostWaitPerRun = 20;
 /// More than a child can do before its kill.
 constexpr int kChildActions = 100'000'000;
+/// Of six rounds, so many are killed a few lines of the journal after a paid pack's delivery, and so many after a
+/// sign-in, if the child gets there before its time is up: at random, a kill seldom falls where it hurts most.
+constexpr int kRoundsAtADelivery = 2, kRoundsAtASignIn = 1;
+constexpr int kMostLinesAfter = 5;
+/// Of its own time, what such a child has to get there: a pack is some way from the start.
+constexpr float kLongestToAMoment = 3 * kLatestKill;
 
 /// The children's service, with the shipped content that each child would publish at its start.
 std::unique_ptr<ServiceDatabase> OpenService(const fs::path& serviceFile) {
@@ -81,8 +87,12 @@ public:
         if (_pid > 0 && !_ended) Kill();
     }
 
+    /// By a kill: the one that it was told to bring on itself, or ours.
+    bool KilledItself() const { return _ended && WIFSIGNALED(_status) && WTERMSIG(_status) == SIGKILL; }
+
     /// Whether it ended by itself before it had run for that long on the processor. Its own time, not the clock's, so
     /// that a round goes as far on a busy machine as on an idle one.
+
     bool EndsWithin(Seconds time) {
         // A child that stops running, as one that waits for a lock, is killed all the same.
         const auto deadline = std::chrono::steady_clock::now() + time * kMostWaitPerRun;
@@ -142,10 +152,12 @@ public:
                                .serviceAfter = serviceFile,
                                .deviceBefore = work / "device-before.db",
                                .device = data / "device.db",
-                               .identities = serviceFile.string() + ".identities"};
+                               .identities = serviceFile.string() + ".identities",
+                               .preferences = data / "preferences.db"};
         fs::create_directories(data);
         RandomStream random(static_cast<uint64_t>(_seed));
-        int rounds = 0, lost = 0, torn = 0, acknowledged = 0, deviceChecked = 0, roundsWithAClaim = 0, errors = 0;
+        int rounds = 0, lost = 0, torn = 0, acknowledged = 0, deviceChecked = 0, roundsWithAClaim = 0, errors = 0,
+            signInInFlight = 0, deliveryInFlight = 0;
         std::map<std::string, int> acknowledgedBy;
         try {
             // The first copy holds what the first child publishes, which a replay cannot know.
@@ -156,28 +168,39 @@ public:
                 CopyDataFile(serviceFile, files.serviceBefore);
                 CopyDataFile(files.device, files.deviceBefore);
                 const int seed = random.Range(1, 1'000'000'000);
-                const Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
+                Seconds killAfter(random.Range(kEarliestKill, kLatestKill));
                 fs::remove(journal);
-                Child child({"wickward-sim", "monkey", "--seed", std::to_string(seed), "--actions",
-                             std::to_string(kChildActions), "--faults", "--folder", data.string(), "--journal",
-                             journal.string()},
-                            work / "child.log");
-                if (child.EndsWithin(killAfter)) {
+                std::vector<std::string> arguments = {
+                    "wickward-sim",       "monkey",        "--seed",
+                    std::to_string(seed), "--actions",     std::to_string(kChildActions),
+                    "--faults",           "--folder",      data.string(),
+                    "--journal",          journal.string()};
+                const int kind = random.Range(0, 6), lines = random.Range(0, kMostLinesAfter);
+                std::string when = fmt::format("after {:.2f} s", killAfter.count());
+                if (kind < kRoundsAtADelivery + kRoundsAtASignIn) {
+                    const char* moment = kind < kRoundsAtADelivery ? "delivery" : "sign-in";
+                    arguments.insert(arguments.end(), {"--kill-at", moment, "--kill-lines", std::to_string(lines)});
+                    killAfter = Seconds(kLongestToAMoment);
+                    when = fmt::format("{} lines after a {}, or after {:.2f} s", lines, moment, killAfter.count());
+                }
+                Child child(arguments, work / "child.log");
+                if (child.EndsWithin(killAfter) && !child.KilledItself()) {
                     ++errors;
                     fmt::print("round {}, seed {}: the game ended by itself, {}\n", rounds + 1, seed,
                                child.HowItEnded());
                     break;
                 }
-                child.Kill();
+                if (!child.KilledItself()) child.Kill();
 
                 const JournalCheck check = CheckRound(fs::exists(journal) ? ReadJournal(journal) : Journal(), files);
                 for (const std::string& finding : check.findings)
-                    fmt::print("round {}, seed {}, killed after {:.2f} s: {}\n", rounds + 1, seed, killAfter.count(),
-                               finding);
+                    fmt::print("round {}, seed {}, killed {}: {}\n", rounds + 1, seed, when, finding);
                 lost += check.lost;
                 torn += check.torn;
                 acknowledged += check.acknowledged;
                 deviceChecked += check.deviceChecked;
+                signInInFlight += check.signInInFlight;
+                deliveryInFlight += check.deliveryInFlight;
                 roundsWithAClaim += check.acknowledgedBy.contains(ToString(BackEndOperation::ReceivePost));
                 for (const auto& [operation, count] : check.acknowledgedBy) acknowledgedBy[operation] += count;
             }
@@ -192,6 +215,8 @@ public:
                                 {"acknowledgedBy", acknowledgedBy},
                                 {"deviceChecked", deviceChecked},
                                 {"roundsWithAClaim", roundsWithAClaim},
+                                {"roundsWithASignInInFlight", signInInFlight},
+                                {"roundsWithADeliveryInFlight", deliveryInFlight},
                                 {"errors", errors}}
                                .dump());
         return lost + torn + errors > 0 ? 1 : 0;

@@ -21,6 +21,7 @@
 #include "foundation/popups/popup_manager2.h"
 #include "lobby/main/main_scene_tab.h"
 #include "services/client/back_end_server.h"
+#include "services/platform/purchase_flow.h"
 #include "sim/command.h"
 
 namespace ww::sim {
@@ -47,6 +48,8 @@ constexpr const char* kFavoured[] = {"BattleTab/Mail",
                                      "TabStrip/Store",
                                      "GoldOffers/Gold",
                                      "DailyShop/Offer",
+                                     "DiaPacks/Dia",
+                                     "Purchase/Confirm",
                                      "TabStrip/Battle",
                                      "BattleTab/BattleButton",
                                      "Pause/Resume",
@@ -63,8 +66,11 @@ constexpr const char* kFavoured[] = {"BattleTab/Mail",
                                      "RewardPopup/Panel"};
 /// The favoured steps that lead away from the mailbox. A killed round is short: most rounds would end before their
 /// first claim if these took their share of the steps before it.
-constexpr const char* kAwayFromTheMail[] = {"TabStrip/Store", "GoldOffers/Gold", "DailyShop/Offer",
-                                            "BattleTab/BattleButton"};
+constexpr const char* kAwayFromTheMail[] = {"TabStrip/Store", "GoldOffers/Gold",  "DailyShop/Offer",
+                                            "DiaPacks/Dia",   "Purchase/Confirm", "BattleTab/BattleButton"};
+/// Those that lead away from a paid pack, in a round that is to be killed around its delivery.
+constexpr const char* kAwayFromThePacks[] = {"BattleTab/Mail",  "MailList/Face",   "PostInfo/Claim",
+                                             "GoldOffers/Gold", "DailyShop/Offer", "BattleTab/BattleButton"};
 
 /// What the service's operator, or the network, can do for a while.
 WW_ENUM(Trouble, None, Maintenance, Offline, ForcedUpdate);
@@ -83,7 +89,13 @@ public:
           _random(seed),
           _faults(faults),
           _journal(journal) {
-        if (journal) _driver.Watch(journal);
+        if (journal) {
+            _driver.Watch(journal);
+            _driver.WatchPurchases([this](const Purchase& purchase) {
+                _paid = true;
+                _journal->Delivering(purchase.transactionId, purchase.productId);
+            });
+        }
         // A game that was killed on these saves may have left behind a trouble, which it would have ended after a
         // while, and a slow service, which would hold the sign-in up for most of a short run.
         if (!dataFolder.empty()) {
@@ -92,6 +104,9 @@ public:
         }
         _driver.Start();
     }
+
+    /// For a round that is to be killed around a pack's delivery.
+    void HeadForAPack() { _headsForAPack = true; }
 
     void Act() {
         static constexpr std::pair<int, void (Monkey::*)()> kActions[] = {
@@ -155,8 +170,8 @@ private:
         for (int i = 0; i < times; ++i) _driver.TapAt(point);
         if (isField) Type();
     }
-    /// Heading for the mailbox, it takes a favoured step in the place of a random one.
-    void TapControl() { HeadsForTheMail() ? TapFavoured() : Tap(1); }
+    /// Heading for the mailbox or a pack, it takes a favoured step in the place of a random one.
+    void TapControl() { HeadsForTheMail() || HeadsForAPack() ? TapFavoured() : Tap(1); }
     void TapTwice() { Tap(2); }
 
     /// A step on one of the roads that write most, when one is in reach, short of those that lead away from the
@@ -174,9 +189,14 @@ private:
         Battle().player->Damaged({.damage = 1, .damageID = DamageInfo::kUnblockableID, .cause = DamageCause::Fatal});
     }
 
-    /// A run that keeps a journal, until it has an acknowledged claim of a mail.
-    bool HeadsForTheMail() { return _journal && !_journal->Acknowledged(BackEndOperation::ReceivePost); }
+    /// A run that keeps a journal, until it has an acknowledged claim of a mail; one that is to be killed around a
+    /// pack's delivery heads for a pack instead, until it has paid for one.
+    bool HeadsForTheMail() {
+        return _journal && !_headsForAPack && !_journal->Acknowledged(BackEndOperation::ReceivePost);
+    }
+    bool HeadsForAPack() const { return _headsForAPack && !_paid; }
     bool PassesBy(std::string_view path) {
+        if (HeadsForAPack()) return std::ranges::find(kAwayFromThePacks, path) != std::end(kAwayFromThePacks);
         return std::ranges::find(kAwayFromTheMail, path) != std::end(kAwayFromTheMail) && HeadsForTheMail();
     }
 
@@ -367,6 +387,7 @@ private:
     RandomStream _random;
     bool _faults;
     WriteJournal* _journal;
+    bool _headsForAPack = false, _paid = false;
     std::deque<std::string> _lastActions;
     std::set<std::string> _screensSeen, _screensKnown = BattleScreens(), _scenesLearnt;
     std::string _screen;
@@ -383,13 +404,24 @@ public:
         options.Flag("--faults", _faults, "Make the back end slow, and fail its calls");
         options.Add("--folder", _folder, "Play on the saves of this data folder instead of a new one");
         options.Add("--journal", _journal, "Keep each write and its answer in this file, for a check after a kill");
+        options.Add("--kill-at", _killAt,
+                    "With a journal: end at once, as by a kill, a few lines after a paid pack's delivery or a sign-in "
+                    "(delivery, sign-in)");
+        options.Add("--kill-lines", _killLines, "How many lines of the journal after that moment");
     }
 
     int Run() override {
         if (_actions < 1) Fail("--actions: {} is not a number of actions, which is at least 1", _actions);
         std::optional<WriteJournal> journal;
         if (!_journal.empty()) journal.emplace(_journal);
+        const bool atADelivery = _killAt == "delivery";
+        if (!_killAt.empty()) {
+            if (!journal) Fail("--kill-at needs a journal");
+            if (!atADelivery && _killAt != "sign-in") Fail("there is no moment \"{}\" to kill at", _killAt);
+            journal->KillAfter(atADelivery ? WriteJournal::Moment::Delivery : WriteJournal::Moment::SignIn, _killLines);
+        }
         Monkey monkey(static_cast<uint64_t>(_seed), _faults, _folder, journal ? &*journal : nullptr);
+        if (atADelivery) monkey.HeadForAPack();
         int done = 0, errors = 0;
         try {
             for (; done < _actions; ++done) monkey.Act();
@@ -414,7 +446,8 @@ public:
 private:
     int _seed = 1, _actions = 2000;
     bool _faults = false;
-    std::string _folder, _journal;
+    std::string _folder, _journal, _killAt;
+    int _killLines = 0;
 };
 
 WW_COMMAND(MonkeyCommand, "monkey", "Taps, drags, types and restarts at random all over the game");
