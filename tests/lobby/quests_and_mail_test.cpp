@@ -15,6 +15,7 @@
 #include "data/config/remote_config.h"
 #include "data/item/item_util.h"
 #include "data/rogue_like_util.h"
+#include "data/setting/content_setting.h"
 #include "data/setting/quest_setting.h"
 #include "data/setting/store_setting.h"
 #include "engine/device/device.h"
@@ -213,6 +214,22 @@ TEST_F(LobbyTest, QuestsThatTheChartsLackAreToldInThePlaceOfThePopup) {
     setting = shipped;
     Tap("BattleTab/Quests");
     WaitForPopup("QuestPopup");
+}
+
+TEST_F(LobbyTest, AGoldDungeonThatTheChartGivesNoFloorIsToldInThePlaceOfItsPopup) {
+    Get<PlayerModel>().maxStage = 10;
+    Save();
+    auto& floors = Get<ContentSetting>().contentStageInfoDic.At(ContentType::Gold);
+    const std::vector<ContentStageInfo> shipped = std::exchange(floors, {});
+    Tap("TabStrip/Content");
+    Tap("ContentCell");
+    Settle();
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_DungeonUnreadable"));
+    EXPECT_EQ(Read("SystemPopup"), "The gold dungeon could not be read from the service.");
+    floors = shipped;
+    Tap("ContentCell");
+    WaitForPopup("ContentPopup");
 }
 
 TEST_F(LobbyTest, TheQuickGenerationQuestOpensTheGeneratorAtItsQuickView) {

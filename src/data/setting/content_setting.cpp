@@ -25,4 +25,9 @@ void ContentSetting::JsonToGoldDungeonStageData(const Json& jsonData) {
     });
 }
 
+void ContentSetting::RequireGoldFloors() const {
+    if (!contentStageInfoDic.Contains(ContentType::Gold) || contentStageInfoDic.At(ContentType::Gold).empty())
+        Fail("{}: no rows, but the gold dungeon needs a floor", ChartNames::GoldDungeonStageChart);
+}
+
 }  // namespace ww

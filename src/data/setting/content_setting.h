@@ -33,6 +33,8 @@ struct ContentStageInfo {
 struct ContentSetting {
     void JsonToContentActiveData(const Json& jsonData);
     void JsonToGoldDungeonStageData(const Json& jsonData);
+    /// Throws unless the gold dungeon has a floor, which its popup opens on.
+    void RequireGoldFloors() const;
 
     OrderedMap<ContentType, ContentInfo> contentDic;
     /// Floors in the chart's row order.

@@ -4,6 +4,7 @@
 #include "data/config/local_config.h"
 #include "data/config/remote_config.h"
 #include "engine/async/signal_bus.h"
+#include "engine/core/log.h"
 #include "engine/scene/schema.h"
 #include "engine/text/number_text.h"
 #include "foundation/popups/popup_manager2.h"
@@ -41,7 +42,7 @@ void ContentTab::Init() {
 void ContentTab::OnPressedContentCell(const OnPressedContentCellSignal& signal) {
     switch (signal.contentType) {
         case ContentType::Gold:
-            if (IsUnlocked(LocalConfig::GoldContentLock)) _popups->ShowPopup<ContentPopup>().Init(ContentType::Gold);
+            if (IsUnlocked(LocalConfig::GoldContentLock)) ShowGoldDungeon();
             return;
         case ContentType::Ranking:
             if (RemoteConfig::Get().RankingLock)
@@ -53,6 +54,16 @@ void ContentTab::OnPressedContentCell(const OnPressedContentCellSignal& signal) 
             return;
     }
     Fail("contentType: there is no content {}", ToString(signal.contentType));
+}
+
+void ContentTab::ShowGoldDungeon() {
+    try {
+        _contentSetting->RequireGoldFloors();
+    } catch (const std::exception& error) {
+        Log::Warning("the gold dungeon cannot be shown: {}", error.what());
+        return _signals->Fire(SystemSignal{"system_DungeonUnreadable"});
+    }
+    _popups->ShowPopup<ContentPopup>().Init(ContentType::Gold);
 }
 
 bool ContentTab::IsUnlocked(const char* lockStage) {

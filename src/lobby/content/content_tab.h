@@ -32,8 +32,11 @@ private:
     void OnPressedContentCell(const OnPressedContentCellSignal& signal);
     /// Tells the player when it is not.
     bool IsUnlocked(const char* lockStage);
+    /// Or says that the service's chart gives it no floor.
+    void ShowGoldDungeon();
 
     Ref<ContentScrollView> _contentScrollView;
+    Inject<ContentSetting> _contentSetting;
     Inject<PlayerModel> _player;
     Inject<PopupManager2> _popups;
     Inject<SignalBus> _signals;

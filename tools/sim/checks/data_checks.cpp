@@ -146,6 +146,7 @@ void CheckRewards(Shipped& shipped) {
     shipped.At(ChartNames::DailyQuestRewardChart, [&] { settings.questSetting.RequireDailyRewards(); });
     shipped.At(ChartNames::AchievementChart, [&] { settings.questSetting.RequireAchievements(); });
     shipped.At(ChartNames::StageRewardChart, [&] { settings.stageSetting.RequireStageRewards(); });
+    shipped.At(ChartNames::GoldDungeonStageChart, [&] { settings.contentSetting.RequireGoldFloors(); });
     shipped.At(ChartNames::LevelExpChart, [] { RequireStrictlyRising(LevelData::Get().ExpList); });
     shipped.At(ChartNames::RemoteConfigChart, [&] {
         constexpr size_t kInfinityAbilities = 9;

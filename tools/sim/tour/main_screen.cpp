@@ -1,6 +1,7 @@
 #include "backend/models/consumable_model.h"
 #include "backend/models/player_model.h"
 #include "data/config/level_data.h"
+#include "data/setting/content_setting.h"
 #include "data/setting/stage_setting.h"
 #include "sim/tour.h"
 
@@ -57,6 +58,16 @@ WW_TOUR(Contents) {
     tour.Tap("ContentCell");
     tour.Tap("ContentPopup/Back");
     tour.Shot("gold_dungeon");
+}
+
+WW_TOUR(UnreadableGoldDungeon) {
+    tour.SignIn();
+    tour.Get<PlayerModel>().maxStage = 9;
+    tour.EnterLobby();
+    tour.Get<ContentSetting>().contentStageInfoDic.At(ContentType::Gold).clear();
+    tour.Tap("TabStrip/Content");
+    tour.Tap("ContentCell");
+    tour.Shot("gold_dungeon_unreadable", 0.3f);
 }
 
 }  // namespace ww::sim
