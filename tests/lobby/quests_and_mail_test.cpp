@@ -70,6 +70,13 @@ protected:
         }
         Back();
     }
+    /// What a press that the service's content cannot serve leaves: no popup, and the player told so `times` over.
+    void ExpectToldInThePlaceOfAPopup(const std::string& message, const std::string& text, size_t times = 1) {
+        Settle();
+        EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>(times, message));
+        EXPECT_EQ(Read("SystemPopup"), text);
+    }
     /// Sends the mail, and opens it, ready for the claim.
     void OpenMail(const ServiceMail& mail) {
         Operator().SendMail(mail);
@@ -188,11 +195,9 @@ TEST_F(LobbyTest, AttendanceRewardsThatCannotBeUsedAreToldInThePlaceOfThePopup) 
         SkipTime(TimeSpan::FromDays(1));
         Tap("StageSelector/Next");
         Tap("BattleTab/Attendance");
-        Settle();
-        EXPECT_THAT(OpenPopups(), testing::IsEmpty());
         // Once for the new day, once for the button.
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_AttendanceUnreadable", "system_AttendanceUnreadable"));
-        EXPECT_EQ(Read("SystemPopup"), "The attendance rewards could not be read from the service.");
+        ExpectToldInThePlaceOfAPopup("system_AttendanceUnreadable",
+                                     "The attendance rewards could not be read from the service.", 2);
     }
 }
 
@@ -206,10 +211,7 @@ TEST_F(LobbyTest, QuestsThatTheChartsLackAreToldInThePlaceOfThePopup) {
         change();
         Tap("StageSelector/Next");
         Tap("BattleTab/Quests");
-        Settle();
-        EXPECT_THAT(OpenPopups(), testing::IsEmpty());
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_QuestsUnreadable"));
-        EXPECT_EQ(Read("SystemPopup"), "The quests could not be read from the service.");
+        ExpectToldInThePlaceOfAPopup("system_QuestsUnreadable", "The quests could not be read from the service.");
     }
     setting = shipped;
     Tap("BattleTab/Quests");
@@ -223,10 +225,7 @@ TEST_F(LobbyTest, AGoldDungeonThatTheChartGivesNoFloorIsToldInThePlaceOfItsPopup
     const std::vector<ContentStageInfo> shipped = std::exchange(floors, {});
     Tap("TabStrip/Content");
     Tap("ContentCell");
-    Settle();
-    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
-    EXPECT_THAT(TakeMessages(), testing::ElementsAre("system_DungeonUnreadable"));
-    EXPECT_EQ(Read("SystemPopup"), "The gold dungeon could not be read from the service.");
+    ExpectToldInThePlaceOfAPopup("system_DungeonUnreadable", "The gold dungeon could not be read from the service.");
     floors = shipped;
     Tap("ContentCell");
     WaitForPopup("ContentPopup");

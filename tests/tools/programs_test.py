@@ -231,6 +231,14 @@ class Admin(ProgramTest):
     def admin(self, *arguments):
         return self.run_program("wickward-admin", "--service-db", "service.db", *arguments)
 
+    def assert_refuses(self, cases):
+        """Each call of the tool fails, with a message that names its reason."""
+        for arguments, reason in cases:
+            with self.subTest(arguments):
+                result = self.admin(*arguments)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(reason, result.stdout)
+
     def test_creates_a_service_only_when_asked(self):
         result = self.run_program("wickward-admin", "--service-db", "new/service.db", "maintenance", "off")
         self.assertEqual(result.returncode, 1)
@@ -274,18 +282,14 @@ class Admin(ProgramTest):
         self.write("levels.json", '[{"exp": 0}, {"exp": "lots"}]')
         self.write("rewards.json", '[{"itemInfo": "item_gold/1 item_silver/2"}]')
         self.write("sheet.csv", "title,dataID\nKunai,101\n")
-        for arguments, reason in [(["mail", "Hi", "Text", "--item", "item_silver:5"], "item_silver"),
-                                  (["mail", "Hi", "Text", "--item", "item_gold:-5"], "at least 1"),
-                                  (["mail", "Hi", "Text", "--item", "item_missionPoint"], "cannot be granted"),
-                                  (["chart", "LevelExpChart", "levels.json"], "row 2"),
-                                  (["chart", "StageRewardChart", "rewards.json"], "item_silver"),
-                                  (["chart", "ActiveSkill", "sheet.csv"], "Lv1"),
-                                  (["chart", "Levels", "levels.json"], "no chart"),
-                                  (["version", "1.2"], "major.minor.patch"), (["block", "Nobody", "Rude"], "Nobody")]:
-            with self.subTest(arguments):
-                result = self.admin(*arguments)
-                self.assertEqual(result.returncode, 1)
-                self.assertIn(reason, result.stdout)
+        self.assert_refuses([(["mail", "Hi", "Text", "--item", "item_silver:5"], "item_silver"),
+                             (["mail", "Hi", "Text", "--item", "item_gold:-5"], "at least 1"),
+                             (["mail", "Hi", "Text", "--item", "item_missionPoint"], "cannot be granted"),
+                             (["chart", "LevelExpChart", "levels.json"], "row 2"),
+                             (["chart", "StageRewardChart", "rewards.json"], "item_silver"),
+                             (["chart", "ActiveSkill", "sheet.csv"], "Lv1"),
+                             (["chart", "Levels", "levels.json"], "no chart"),
+                             (["version", "1.2"], "major.minor.patch"), (["block", "Nobody", "Rude"], "Nobody")])
 
     def test_refuses_content_that_would_take_from_players_or_that_the_game_cannot_read(self):
         """Each refused where it is published, by the rules the game reads it by, and named by chart, row and column."""
@@ -325,17 +329,13 @@ class Admin(ProgramTest):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(f"chart.json: {reason}", result.stdout)
 
-        for arguments, reason in [(["version", "99999.0.0"], "major of 0 to 2000"),
-                                  (["version", "1.0.40000"], "others of 0 to 999"),
-                                  (["clock", "nan"], "not a number from -100000 to 100000"),
-                                  (["mail", "", ""], "title: must not be empty"),
-                                  (["mail", "Hi", ""], "text: must not be empty"),
-                                  (["notice", "News", "Text", "--link", "file:///etc/passwd"], "http, https and mailto"),
-                                  (["log", "--limit", "0"], "not in range 1 to 2147483647")]:
-            with self.subTest(arguments):
-                result = self.admin(*arguments)
-                self.assertEqual(result.returncode, 1)
-                self.assertIn(reason, result.stdout)
+        self.assert_refuses([(["version", "99999.0.0"], "major of 0 to 2000"),
+                             (["version", "1.0.40000"], "others of 0 to 999"),
+                             (["clock", "nan"], "not a number from -100000 to 100000"),
+                             (["mail", "", ""], "title: must not be empty"),
+                             (["mail", "Hi", ""], "text: must not be empty"),
+                             (["notice", "News", "Text", "--link", "file:///etc/passwd"], "http, https and mailto"),
+                             (["log", "--limit", "0"], "not in range 1 to 2147483647")])
 
     def test_accepts_every_shipped_chart(self):
         self.assertEqual(self.admin("--create", "players").returncode, 0)
